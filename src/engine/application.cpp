@@ -1,0 +1,60 @@
+#include "engine/application.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+
+namespace thistlecap {
+
+Application::Application(const Host& host, std::vector<SceneEntry> entries) {
+    shared<Host>() = host;
+    rng() = Random(host.seed);
+    scenes().setEntries(std::move(entries));
+}
+
+Application::~Application() {
+    scene().clear(true);
+}
+
+void Application::frame() {
+    if (scenes().settle())
+        sinceLoad_ = unstepped_ = 0;
+    advanceClocks();
+    scene().runStarts();
+
+    runPhysicsSteps();
+
+    scene().runFrameCallbacks();
+
+    shared<Scheduler>().resumeAfterFrame();
+
+    scene().runLateCallbacks();
+
+    scene().collect();
+}
+
+void Application::advanceClocks() {
+    GameTime& time = gameTime();
+    time.delta = GameTime::frame * std::max(time.scale, 0.f);
+    sinceLoad_ += time.delta;
+    unstepped_ += time.delta;
+    time.sinceLoad = static_cast<float>(sinceLoad_);
+    time.total += time.delta;
+    time.realTotal += GameTime::frame;
+    ++time.frameCount;
+}
+
+void Application::runPhysicsSteps() {
+    GameTime& time = gameTime();
+    const float frameDelta = std::exchange(time.delta, GameTime::step);
+    for (; unstepped_ >= GameTime::step; unstepped_ -= GameTime::step) {
+        scene().runStepCallbacks();
+        shared<Scheduler>().resumeAfterStep();
+    }
+    time.delta = frameDelta;
+    time.stepFraction = static_cast<float>(unstepped_ / GameTime::step);
+}
+
+} // namespace thistlecap

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+#include <span>
+
+namespace thistlecap {
+
+enum class Align { Left, Centre, Right };
+
+/// How text looks. "<color=#RRGGBB>" and "</color>" in a text colour a part of it.
+struct TextStyle {
+    float size = 48; ///< The font size, in local units.
+    Color color = white;
+    Align align = Align::Centre; ///< Which end of the text lies at its place. It is centred in y.
+    float width = 0;             ///< If above 0, a wider text shrinks to fit this width...
+    bool wrap = false;           ///< ...or is broken into lines.
+    float height = 0;            ///< If above 0, a taller text shrinks to fit.
+    Color shadow = transparent;  ///< A copy in this colour lies just below the text.
+};
+
+/// Draws smooth-edged flat things in an object's local units, y up, later ones on top.
+class Painter {
+public:
+    void box(Rect rect, float cornerRadius, Color color);
+    /// A box that shades from `top` to `bottom`.
+    void gradientBox(Rect rect, float cornerRadius, Color top, Color bottom);
+    /// The line along a box's edge, centred on it.
+    void boxOutline(Rect rect, float cornerRadius, float thickness, Color color);
+    /// A box whose edge fades out over `blur`: a soft shadow or a glow.
+    void softBox(Rect rect, float cornerRadius, float blur, Color color);
+
+    void circle(Vec2 centre, float radius, Color color);
+    void ellipse(Vec2 centre, Vec2 radii, Color color);
+    /// The line along a circle's edge, centred on it.
+    void ring(Vec2 centre, float radius, float thickness, Color color);
+    /// A part of a ring with round ends, anticlockwise between two angles from +x.
+    void arc(Vec2 centre, float radius, float thickness, float from, float to, Color color);
+    /// A slice of a circle.
+    void sector(Vec2 centre, float radius, float from, float to, Color color);
+    /// An ellipse that shades from `inner` at its centre to `outer` at its edge.
+    void glow(Vec2 centre, Vec2 radii, Color inner, Color outer);
+
+    /// A stroke with round ends.
+    void line(Vec2 from, Vec2 to, float thickness, Color color);
+    void polyline(std::span<const Vec2> points, float thickness, Color color, bool closed = false);
+    /// A filled outline that does not cross itself; it may be concave.
+    void polygon(std::span<const Vec2> points, Color color);
+
+    /// A picture stretched over a rectangle, multiplied by `color`.
+    void picture(Picture picture, Rect rect, Color color = white);
+    void text(std::string_view text, Vec2 place, const TextStyle& style);
+
+    /// Moves, turns and scales all that is drawn until the matching pop.
+    void push(Vec2 offset, float angle = 0, Vec2 scale = Vec2(1));
+    void pop();
+};
+
+/// The room that a text takes.
+Vec2 measureText(std::string_view text, const TextStyle& style);
+
+} // namespace thistlecap
