@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/store/store.h"
 
 namespace thistlecap {
 
@@ -33,6 +34,8 @@ void Application::frame() {
     scene().runLateCallbacks();
 
     scene().collect();
+    if (host().store)
+        store().update(GameTime::frame);
 }
 
 void Application::advanceClocks() {
