@@ -6,7 +6,20 @@
 
 namespace thistlecap {
 
+class Pen;
+struct TextLayout;
+
 enum class Align { Left, Centre, Right };
+
+/// Where a partly shown picture starts to fill. The round ones start at the top.
+enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
+
+/// One point of a stroke whose width and colour change along its way.
+struct RibbonPoint {
+    Vec3 position;
+    float width;
+    Color color;
+};
 
 /// How text looks. "<color=#RRGGBB>" and "</color>" in a text colour a part of it.
 struct TextStyle {
@@ -17,11 +30,16 @@ struct TextStyle {
     bool wrap = false;           ///< ...or is broken into lines.
     float height = 0;            ///< If above 0, a taller text shrinks to fit.
     Color shadow = transparent;  ///< A copy in this colour lies just below the text.
+    Color outline = transparent; ///< A rim in this colour runs round the letters.
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// Draws smooth-edged flat things in an object's local units, y up, later ones on top.
 class Painter {
 public:
+    explicit Painter(Pen& pen) : pen_(pen) {}
+
     void box(Rect rect, float cornerRadius, Color color);
     /// A box that shades from `top` to `bottom`.
     void gradientBox(Rect rect, float cornerRadius, Color top, Color bottom);
@@ -49,11 +67,26 @@ public:
 
     /// A picture stretched over a rectangle, multiplied by `color`.
     void picture(Picture picture, Rect rect, Color color = white);
+    /// The share `amount`, 0..1, of such a picture.
+    void picturePart(Picture picture, Rect rect, Fill fill, float amount, Color color = white);
     void text(std::string_view text, Vec2 place, const TextStyle& style);
+    /// A text that was laid out before; only the colours of `style` count.
+    void text(const TextLayout& layout, Vec2 place, const TextStyle& style);
+
+    /// A stroke that faces the viewer, in world units whatever the object's pose.
+    void ribbon(std::span<const RibbonPoint> points, bool closed = false);
 
     /// Moves, turns and scales all that is drawn until the matching pop.
     void push(Vec2 offset, float angle = 0, Vec2 scale = Vec2(1));
+    /// Until the matching pop, draws about a point of the world, in world units, facing the viewer.
+    void pushFacing(Vec3 worldPoint, float angle = 0, Vec2 scale = Vec2(1));
     void pop();
+
+    /// The layer below these calls, for the engine's own drawables.
+    Pen& pen() { return pen_; }
+
+private:
+    Pen& pen_;
 };
 
 /// The room that a text takes.
