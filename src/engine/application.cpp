@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween_runner.h"
 #include "engine/core/random.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
@@ -30,6 +32,8 @@ void Application::frame() {
     scene().runFrameCallbacks();
 
     shared<Scheduler>().resumeAfterFrame();
+    shared<TweenRunner>().step();
+    Animator::stepAll();
 
     scene().runLateCallbacks();
 
