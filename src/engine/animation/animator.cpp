@@ -38,9 +38,13 @@ Animator::State& Animator::State::onEnd(Action action) {
     return *this;
 }
 
-Animator::Animator() { shared<Animators>().all.push_back(this); }
+Animator::Animator() {
+    shared<Animators>().all.push_back(this);
+}
 
-Animator::~Animator() { std::erase(shared<Animators>().all, this); }
+Animator::~Animator() {
+    std::erase(shared<Animators>().all, this);
+}
 
 Animator::State& Animator::addState(std::string name, float length, Pose pose) {
     State& state = states_.emplace_back();
@@ -90,7 +94,9 @@ bool Animator::getBool(std::string_view flag) const {
     return std::find(setFlags_.begin(), setFlags_.end(), flag) != setFlags_.end();
 }
 
-std::string_view Animator::state() const { return current_ ? current_->name_ : std::string_view(); }
+std::string_view Animator::state() const {
+    return current_ ? current_->name_ : std::string_view();
+}
 
 float Animator::length(std::string_view name) const {
     for (const State& state : states_)

@@ -7,10 +7,18 @@
 namespace thistlecap {
 namespace {
 
-float inSine(float t) { return 1 - std::cos(t * pi / 2); }
-float inQuad(float t) { return t * t; }
-float inCubic(float t) { return t * t * t; }
-float inExpo(float t) { return std::exp2(10 * (t - 1)); }
+float inSine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+float inQuad(float t) {
+    return t * t;
+}
+float inCubic(float t) {
+    return t * t * t;
+}
+float inExpo(float t) {
+    return std::exp2(10 * (t - 1));
+}
 
 float inBack(float t) {
     constexpr float overshoot = 1.70158f;

@@ -18,7 +18,8 @@ std::vector<Vec3> smoothed(const std::vector<Vec3>& points) {
         const Vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int piece = 0; piece < pieces; ++piece) {
             const float t = static_cast<float>(piece) / pieces;
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            curve.push_back(
+                b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
@@ -38,8 +39,12 @@ Vec3 along(const std::vector<Vec3>& points, float progress) {
     return points.back();
 }
 
-Vec3 displaced(Vec3 rest, Vec3 offset) { return rest + offset; }
-Quat displaced(Quat rest, Vec3 angles) { return rest * euler(angles); }
+Vec3 displaced(Vec3 rest, Vec3 offset) {
+    return rest + offset;
+}
+Quat displaced(Quat rest, Vec3 angles) {
+    return rest * euler(angles);
+}
 
 enum class Wobble { Punch, Shake };
 
@@ -69,7 +74,8 @@ Tween wobble(Object& target, T& property, Wobble kind, Vec3 strength, float dura
         return [&property, rest = property, points = turningPoints(kind, strength, turns)](float t) {
             const float place = clamp01(t) * static_cast<float>(points.size() - 1);
             const auto leg = std::min(static_cast<std::size_t>(place), points.size() - 2);
-            property = displaced(rest, mix(points[leg], points[leg + 1], smoothStep(place - static_cast<float>(leg))));
+            property = displaced(
+                rest, mix(points[leg], points[leg + 1], smoothStep(place - static_cast<float>(leg))));
         };
     });
     tween.wobbled = &property;
@@ -79,9 +85,8 @@ Tween wobble(Object& target, T& property, Wobble kind, Vec3 strength, float dura
 /// Tweens a number or vector that is a part of the target itself.
 template <class T>
 Tween property(Object& target, T& value, T to, float duration) {
-    return make(target, duration, [&value, to] {
-        return [&value, from = value, to](float t) { value = mix(from, to, t); };
-    });
+    return make(target, duration,
+                [&value, to] { return [&value, from = value, to](float t) { value = mix(from, to, t); }; });
 }
 
 } // namespace
@@ -94,7 +99,9 @@ Tween value(Object& target, float from, float to, float duration, Writer write) 
     return make(target, duration, [=] { return [=](float t) { write(mix(from, to, t)); }; });
 }
 
-Tween move(Object& target, Vec3 to, float duration) { return jump(target, to, Vec3(0), duration); }
+Tween move(Object& target, Vec3 to, float duration) {
+    return jump(target, to, Vec3(0), duration);
+}
 
 Tween moveLocal(Object& target, Vec3 to, float duration) {
     return property(target, target.localPosition, to, duration);
@@ -121,7 +128,9 @@ Tween jump(Object& target, Vec3 to, Vec3 lift, float duration) {
 Tween path(Object& target, std::vector<Vec3> points, float duration, bool curved) {
     return make(target, duration, [&target, points, curved]() mutable {
         points.insert(points.begin(), target.position());
-        return [&target, way = curved ? smoothed(points) : points](float t) { target.setPosition(along(way, t)); };
+        return [&target, way = curved ? smoothed(points) : points](float t) {
+            target.setPosition(along(way, t));
+        };
     });
 }
 
@@ -133,7 +142,9 @@ Tween rotate(Object& target, Vec3 angles, float duration) {
 
 Tween rotateLocal(Object& target, Vec3 angles, float duration) {
     return make(target, duration, [&target, to = euler(angles)] {
-        return [&target, from = target.localRotation, to](float t) { target.localRotation = blend(from, to, t); };
+        return [&target, from = target.localRotation, to](float t) {
+            target.localRotation = blend(from, to, t);
+        };
     });
 }
 
@@ -145,15 +156,21 @@ Tween spin(Object& target, Vec3 angles, float duration) {
     });
 }
 
-Tween scale(Object& target, Vec3 to, float duration) { return property(target, target.localScale, to, duration); }
+Tween scale(Object& target, Vec3 to, float duration) {
+    return property(target, target.localScale, to, duration);
+}
 
 Tween scaleAxis(Object& target, int axis, float to, float duration) {
     return property(target, target.localScale[axis], to, duration);
 }
 
-Tween color(Drawable& target, Color to, float duration) { return field(target, target.color, to, duration); }
+Tween color(Drawable& target, Color to, float duration) {
+    return field(target, target.color, to, duration);
+}
 
-Tween fade(Drawable& target, float alpha, float duration) { return field(target, target.color.a, alpha, duration); }
+Tween fade(Drawable& target, float alpha, float duration) {
+    return field(target, target.color.a, alpha, duration);
+}
 
 Tween punchPosition(Object& target, Vec3 offset, float duration, int vibrato) {
     return wobble(target, target.localPosition, Wobble::Punch, offset, duration, vibrato);

@@ -63,7 +63,9 @@ Tween value(Object& target, float from, float to, float duration, Writer write);
 /// Any number, vector or colour that belongs to `owner`.
 template <class T>
 Tween field(Component& owner, T& field, std::type_identity_t<T> to, float duration) {
-    const auto begin = [&field, to] { return [&field, from = field, to](float t) { field = mix(from, to, t); }; };
+    const auto begin = [&field, to] {
+        return [&field, from = field, to](float t) { field = mix(from, to, t); };
+    };
     return make(owner.object(), duration, begin).ownedBy(owner);
 }
 
@@ -83,7 +85,9 @@ Tween rotateLocal(Object& target, Vec3 angles, float duration);
 Tween spin(Object& target, Vec3 angles, float duration);
 
 Tween scale(Object& target, Vec3 to, float duration);
-inline Tween scale(Object& target, float to, float duration) { return scale(target, Vec3(to), duration); }
+inline Tween scale(Object& target, float to, float duration) {
+    return scale(target, Vec3(to), duration);
+}
 Tween scaleAxis(Object& target, int axis, float to, float duration);
 
 Tween color(Drawable& target, Color to, float duration);

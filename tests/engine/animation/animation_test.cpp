@@ -67,7 +67,9 @@ TEST_F(AnimationTest, AnAnimatorFollowsTriggersAndBoolsAndFreezesWhenDisabled) {
     int ends = 0;
     auto& animator = piece.add<Animator>();
     animator.addState("idle");
-    animator.addState("open", 1, [&](float t) { pose = t; }).onTrigger("go").then("idle").onEnd([&] { ++ends; });
+    animator.addState("open", 1, [&](float t) { pose = t; }).onTrigger("go").then("idle").onEnd([&] {
+        ++ends;
+    });
     animator.addState("wave", 1).looping().whileSet("waving");
 
     animator.trigger("go");

@@ -11,7 +11,9 @@ namespace {
 using testing::ElementsAre;
 using Journal = std::vector<std::string>;
 
-Journal takeJournal() { return std::exchange(shared<Journal>(), {}); }
+Journal takeJournal() {
+    return std::exchange(shared<Journal>(), {});
+}
 
 /// Writes down its callbacks.
 class Witness : public Component {
@@ -54,7 +56,8 @@ protected:
 
 TEST_F(SceneTest, EverythingIsCreatedThenStartedThenUpdated) {
     enter("pair");
-    EXPECT_THAT(takeJournal(), ElementsAre("a created", "b created", "a started", "b started", "a frame", "b frame"));
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("a created", "b created", "a started", "b started", "a frame", "b frame"));
     EXPECT_EQ(scene().find("hidden"), nullptr);
 
     scene().find("b")->get<Witness>()->setUpdateOrder(-1);
