@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween_runner.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
+#include "engine/input/pointer_router.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +21,7 @@ Application::Application(const Host& host, std::vector<SceneEntry> entries) {
 
 Application::~Application() {
     scene().clear(true);
+    mixer().stopAll();
 }
 
 void Application::frame() {
@@ -29,6 +32,8 @@ void Application::frame() {
 
     runPhysicsSteps();
 
+    shared<PointerRouter>().update();
+
     scene().runFrameCallbacks();
 
     shared<Scheduler>().resumeAfterFrame();
@@ -38,6 +43,8 @@ void Application::frame() {
     scene().runLateCallbacks();
 
     scene().collect();
+    mixer().setListener(listener());
+    mixer().advance(GameTime::frame);
     if (host().store)
         store().update(GameTime::frame);
 }

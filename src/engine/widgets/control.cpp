@@ -1,0 +1,27 @@
+#include "engine/widgets/control.h"
+
+namespace thistlecap {
+
+void Control::onPointerDown(const Pointer& pointer) {
+    if (!interactable)
+        return;
+    holders_ |= 1u << pointer.id;
+    pressed();
+}
+
+void Control::onPointerUp(const Pointer& pointer) {
+    if (!heldBy(pointer))
+        return;
+    holders_ &= ~(1u << pointer.id);
+    if (!held())
+        released();
+}
+
+void Control::onDisable() {
+    hoverers_ = 0;
+    const bool beingDestroyed = enabled() && object().visible();
+    if (std::exchange(holders_, 0) != 0 && !beingDestroyed)
+        released();
+}
+
+} // namespace thistlecap

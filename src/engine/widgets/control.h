@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input/pointer.h"
+#include "engine/widgets/touch_area.h"
+
+namespace thistlecap {
+
+/// What buttons and sliders share: a TouchArea of their own, and the fingers that hold it.
+class Control : public Component {
+public:
+    bool interactable = true; ///< If false it does not react, but still shields what lies behind it.
+    Signal<> pressed;         ///< A finger came down on it.
+    Signal<> released; ///< The last finger let go or was cancelled, or it was hidden or disabled while held.
+
+    /// True while a finger that came down on it is down.
+    bool held() const { return holders_ != 0; }
+    /// True while a finger or the mouse is over it.
+    bool hovered() const { return hoverers_ > 0; }
+    /// Interactable and enabled.
+    bool usable() const { return interactable && enabled(); }
+    /// Where it can be touched.
+    TouchArea& area() const { return *area_; }
+
+protected:
+    explicit Control(TouchShape shape) : area_(object().add<TouchArea>(shape)) {}
+
+    /// Whether this pointer is one of those that hold it.
+    bool heldBy(const Pointer& pointer) const { return (holders_ >> pointer.id & 1) != 0; }
+
+    void onPointerEnter(const Pointer&) override { ++hoverers_; }
+    void onPointerExit(const Pointer&) override { hoverers_ = std::max(hoverers_ - 1, 0); }
+    void onPointerDown(const Pointer& pointer) override;
+    void onPointerUp(const Pointer& pointer) override;
+    void onDisable() override;
+
+private:
+    Ref<TouchArea> area_;
+    unsigned holders_ = 0; // One bit for each finger id.
+    int hoverers_ = 0;
+};
+
+} // namespace thistlecap
