@@ -1,0 +1,27 @@
+#pragma once
+
+namespace thistlecap::soccer {
+
+/// What a team brings to a match.
+struct TeamSettings {
+    float power;   ///< Raises the strength of its flicks.
+    float time;    ///< Extra seconds for each of its turns.
+    float aim;     ///< Lengthens its aim arrow.
+    bool unlocked; ///< Free to choose; if not, it must be bought.
+
+    bool operator==(const TeamSettings&) const = default;
+};
+
+/// The table of teams, which every soccer set, the target games and carrom share.
+struct TeamsManager {
+    static constexpr int teams = 32;
+
+    /// The settings of a team; a weak, free one for an unknown id.
+    static TeamSettings getTeamSettings(int team);
+};
+
+using TeamsManagerGame1 = TeamsManager;
+using TeamsManagerGame2 = TeamsManager;
+using TeamsManagerGame3 = TeamsManager;
+
+} // namespace thistlecap::soccer
