@@ -20,6 +20,9 @@ struct TeamsManager {
     static TeamSettings getTeamSettings(int team);
 };
 
+/// The settings of the team that is stored for player 1 to 4.
+TeamSettings teamOf(int player);
+
 using TeamsManagerGame1 = TeamsManager;
 using TeamsManagerGame2 = TeamsManager;
 using TeamsManagerGame3 = TeamsManager;

@@ -33,8 +33,8 @@ struct TurnState {
     int gameMode = 0; ///< 0 against the CPU, 1 between people.
     bool isPenaltyKick = false;
 
-    int round = 1;    ///< The player who gets the turn at the next turn change.
-    int whosTurn = 0; ///< The player who has it now; 0 before the first.
+    int round = 1;                 ///< The player who gets the turn at the next turn change.
+    int whosTurn = 0;              ///< The player who has it now; 0 before the first.
     bool canShoot = false;         ///< A person may flick. The first flick of a turn clears it.
     bool opponentCanShoot = false; ///< The CPU may start its flick.
     bool deydi = false;            ///< An aim is showing.
