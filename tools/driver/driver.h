@@ -26,6 +26,7 @@ struct DriverOptions {
     std::vector<SceneEntry>
         scenes; ///< Scenes to know besides the catalogue's; one of the same name is replaced.
     bool waitsForWorkers = true; ///< Background jobs end in the next frame, so that runs repeat exactly.
+    bool mixesSound = false;     ///< The mix can be heard, through mixer().takeSamples().
 };
 
 /// The real application with no display and no sound device, on a virtual clock, played by touches.
@@ -152,7 +153,10 @@ public:
 
 private:
     struct State;
+    static int framesIn(float seconds);
     void launch();
+    void slide(int finger, Vec2 from, Vec2 to, int frameCount);
+    void runRelease();
 
     std::unique_ptr<State> state_;
 };

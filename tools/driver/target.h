@@ -12,6 +12,9 @@ namespace thistlecap {
 class DriverError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    /// An error about a target, which also lists what can be pressed instead.
+    static DriverError about(std::string_view name, std::string_view problem);
 };
 
 /// A place to touch: a point of the stage, an object, or the name or caption of a visible object.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What a player sees of the running scene.
+namespace thistlecap::screen {
+
+/// True if an object is visible, and its centre is within the screen and not cut off by a mask.
+bool holds(const Object& object);
+/// True if a tap on an object's centre would be answered by it, by what it is a part of, or by a part of it.
+bool answersTap(const Object& object);
+/// A text with spaces for its line breaks.
+std::string onOneLine(std::string text);
+/// The text of an object's label on one line and without colour tags, if it has a label.
+std::optional<std::string> captionOf(const Object& object);
+
+/// The text of every label that can be read.
+std::vector<std::string> captions();
+/// Every object that is pressable.
+std::vector<const Object*> pressables();
+/// The object on the screen that a player would mean by this name or caption, or null.
+const Object* find(std::string_view nameOrCaption);
+
+} // namespace thistlecap::screen
