@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/core/shared.h"
 #include "engine/core/signal.h"
 #include "engine/scene/routine.h"
 

@@ -1,0 +1,91 @@
+#include "ui/effects.h"
+
+#include "engine/animation/tween.h"
+#include "ui/paint.h"
+#include "ui/screen.h"
+
+namespace thistlecap::ui {
+namespace {
+
+/// A new object on the scene's canvas for effects, which is made on first use.
+Object& newEffect(std::string name, Vec2 stagePoint) {
+    struct Effects {
+        Ref<Object> canvas;
+    };
+    Ref<Object>& root = shared<Effects>().canvas;
+    if (!root)
+        root = canvas(scene(), "Effects", order::effects);
+    return root->child(std::move(name)).at(stagePoint);
+}
+
+} // namespace
+
+Particles& confetti(Object& parent) {
+    return parent.child("confetti")
+        .at(0, 260)
+        .add<Particles>(ParticleStyle{
+            .shape = ParticleShape::Confetti,
+            .colors = {red.top, blue.top, yellow.top, green.top, thistle.top},
+            .burst = 70,
+            .rate = 22,
+            .life = {2.5f, 4.5f},
+            .size = {20, 30},
+            .endScale = 1,
+            .speed = {60, 420},
+            .area = {2300, 900},
+            .gravity = {0, -330, 0},
+            .drag = 1.5f,
+            .spin = {-260, 260},
+            .unscaledTime = true,
+        });
+}
+
+void burst(Vec2 stagePoint, Color color, float radius) {
+    Object& effect = newEffect("burst", stagePoint).scaled(radius);
+    effect.add<Particles>(ParticleStyle{.shape = ParticleShape::Ring,
+                                        .colors = {color},
+                                        .burst = 1,
+                                        .life = 0.28f,
+                                        .size = 0.5f,
+                                        .endScale = 3.2f,
+                                        .fade = 0.8f,
+                                        .speed = 0,
+                                        .unscaledTime = true});
+    effect.add<Particles>(ParticleStyle{.colors = {color, color, mix(color, white, 0.6f)},
+                                        .burst = 14,
+                                        .life = {0.35f, 0.6f},
+                                        .size = {0.12f, 0.26f},
+                                        .speed = {2.5f, 5.5f},
+                                        .drag = 4,
+                                        .unscaledTime = true,
+                                        .destroyWhenDone = true});
+}
+
+void floatText(std::string text, Vec2 stagePoint, Color color, float angle) {
+    constexpr float life = 0.9f;
+    Object& effect = newEffect("floating text", stagePoint).turned(angle);
+    auto& shown = effect.add<Label>(std::move(text), TextStyle{.size = 72, .color = color, .outline = ink});
+    effect.add<PopIn>();
+    tween::move(effect, effect.position() + effect.up() * 110.f, life).unscaled();
+    tween::fade(shown, 0, life).ease(Ease::InCubic).unscaled().onComplete([&effect] { effect.destroy(); });
+}
+
+Object& announce(std::string text, Tint tint, float seconds, Vec2 stagePoint) {
+    const TextStyle style{.size = 88, .color = textOn(tint.top), .width = 1500};
+    const Vec2 size{measureText(text, style).x + 140, 156};
+    Object& banner = newEffect("banner", stagePoint);
+    banner.add<Drawing>([=](Painter& painter) { paintGlossySlab(painter, {.size = size}, 50, tint, 13); });
+    label(banner, std::move(text), {0, 0}, style);
+    banner.add<PopIn>();
+    tween::scale(banner, 0, 0.2f).delay(seconds).ease(Ease::InBack).onComplete([&banner] {
+        banner.destroy();
+    });
+    return banner;
+}
+
+void PopIn::onEnable() {
+    object().localScale = Vec3(0);
+    tween::scale(object(), rest_, 0.28f).delay(delay_).ease(Ease::OutBack).unscaled();
+}
+
+} // namespace thistlecap::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/particles.h"
+#include "ui/theme.h"
+
+// Small celebrations. Those placed on the stage lie over the whole game, and clear themselves away.
+namespace thistlecap::ui {
+
+/// Confetti that rains over the whole screen while its object, a child of a canvas, is shown.
+Particles& confetti(Object& parent);
+/// A ring and a spray of dots about a point of the stage, reaching about `radius`.
+void burst(Vec2 stagePoint, Color color, float radius = 110);
+/// A text, such as "+1", that rises from a point of the stage and fades. `angle` turns it to face a seat.
+void floatText(std::string text, Vec2 stagePoint, Color color, float angle = 0);
+/// A banner that pops up, stays for `seconds` of game time and goes. It takes no touches.
+Object& announce(std::string text, Tint tint, float seconds = 1.2f, Vec2 stagePoint = Vec2(0));
+
+/// Makes its object spring up from nothing each time that it is shown, in real time.
+class PopIn : public Component {
+public:
+    explicit PopIn(float delay = 0) : delay_(delay), rest_(object().localScale) {}
+
+private:
+    void onEnable() override;
+
+    float delay_;
+    Vec3 rest_;
+};
+
+} // namespace thistlecap::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/audio/clip.h"
+#include "ui/theme.h"
+
+#include <vector>
+
+namespace thistlecap::ui {
+
+/// How a game ended, as the result panel tells it. Start from one of the makers and change what differs.
+struct Outcome {
+    /// One line of the table.
+    struct Row {
+        Tint tint;
+        std::string value; ///< Shown at its end: a score, or a place.
+        float share = 0;   ///< The length of its bar, 0..1.
+        std::string name;  ///< If set, it stands in place of the bar.
+        Picture badge;     ///< If set, it stands in place of the puck.
+    };
+
+    std::string title;
+    Tint tint = thistle;
+    bool celebrate = false; ///< Confetti; and, if there are no rows, a crown.
+    Clip sound;             ///< Played as the panel opens; {} if the game has played its own.
+    std::string detail;     ///< A line below the rows.
+    std::vector<Row> rows;
+
+    // `scores` are those of players 1, 2 and so on, and may be left out.
+
+    /// "Blue wins!", with the winner's row first.
+    static Outcome win(int player, const std::vector<int>& scores = {});
+    static Outcome draw(const std::vector<int>& scores = {});
+    /// A win for the one with strictly the highest score, and otherwise a draw.
+    static Outcome highestWins(const std::vector<int>& scores);
+    /// "You win!" or "You lose", for one player against the clock or the computer.
+    static Outcome solo(bool won, std::string detail = {}, const std::vector<int>& scores = {});
+
+    /// The same, with no sound.
+    Outcome silent() const;
+};
+
+} // namespace thistlecap::ui

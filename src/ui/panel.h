@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/label.h"
+#include "ui/button.h"
+
+namespace thistlecap {
+class Scene;
+}
+
+namespace thistlecap::ui {
+
+/// A cream card under a coloured title, over a veil that dims the game and takes its touches.
+/// It springs open whenever its object is shown, also while the game is paused.
+class Panel : public Component {
+public:
+    /// Its object must be a canvas, or lie at the centre of one.
+    Panel(std::string title, Vec2 size, Tint tint = thistle);
+
+    /// The parent of what lies on the card, whose centre is the origin.
+    Object& card() const { return *card_; }
+    /// The y on the card at which the room below the title begins, and the y of a row of buttons at its foot.
+    float top() const { return size_.y / 2 - 100; }
+    float foot() const { return -size_.y / 2 + 108; }
+
+    void setTitle(std::string title, Tint tint);
+    void resize(Vec2 size);
+    /// Adds a round button named "close" to its corner, which closes it and then does `onClose`.
+    Button& addCloseButton(Action onClose = {});
+
+    void open() { object().show(); }
+    void close() { object().hide(); }
+    bool isOpen() const { return object().visible(); }
+
+protected:
+    /// The parent of what lies between the veil and the card.
+    Object& behindCard() const { return *veil_; }
+
+private:
+    void paintCard(Painter& painter) const;
+
+    Vec2 size_;
+    Tint tint_;
+    Ref<Object> veil_;
+    Ref<Object> card_;
+    Ref<Label> title_;
+};
+
+/// A closed panel on a canvas of its own.
+Panel& panel(Scene& scene, std::string title, Vec2 size, Tint tint = thistle);
+
+} // namespace thistlecap::ui

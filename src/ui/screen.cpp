@@ -1,0 +1,61 @@
+#include "ui/screen.h"
+
+#include "engine/render/canvas.h"
+#include "engine/render/stage.h"
+
+namespace thistlecap::ui {
+namespace {
+
+void paintBackdrop(Painter& painter, Picture dot) {
+    constexpr float pitch = 132;
+    const Vec2 size = stage().size;
+    painter.glow({0, 0}, size * 0.72f, dusk, ink);
+    const int rows = static_cast<int>(size.y / 2 / pitch) + 1;
+    const int columns = static_cast<int>(size.x / 2 / pitch) + 1;
+    for (int row = -rows; row <= rows; ++row)
+        for (int column = -columns; column <= columns; ++column) {
+            const Vec2 place = Vec2(column, row) * pitch + Vec2(row % 2 == 0 ? 0 : pitch / 2, 0);
+            painter.picture(dot, {place, Vec2(15)}, white.withAlpha(0.04f));
+        }
+}
+
+} // namespace
+
+Object& backdrop(Scene& scene) {
+    Object& root = canvas(scene, "Backdrop", order::backdrop);
+    root.add<Drawing>([dot = Picture("common/dot")](Painter& painter) { paintBackdrop(painter, dot); });
+    return root;
+}
+
+Object& canvas(Scene& scene, std::string name, int canvasOrder) {
+    return scene.add(std::move(name)).add<Canvas>(canvasOrder).object();
+}
+
+Camera& flatCamera(Scene& scene, float halfHeight) {
+    return scene.add("MainCamera").at(0, 0, -20).add<Camera>(Camera::Orthographic{halfHeight});
+}
+
+Object& pinned(Object& canvas, Vec2 anchor, Vec2 offset, std::string name) {
+    return canvas.child(std::move(name)).add<Anchor>(anchor, offset).object();
+}
+
+Label& label(Object& parent, std::string text, Vec2 place, TextStyle style) {
+    return parent.child("label").at(place).add<Label>(std::move(text), style);
+}
+
+Sprite& picture(Object& parent, Picture art, Vec2 place, float width, Color tint) {
+    return parent.child("picture").at(place).add<Sprite>(art, width, tint);
+}
+
+Drawing& drawing(Object& parent, std::string name, std::function<void(Painter&)> paint) {
+    return parent.child(std::move(name)).add<Drawing>(std::move(paint));
+}
+
+Seat seat(Object& canvas, int player) {
+    constexpr std::array corners{Anchor::bottomLeft, Anchor::topRight, Anchor::topLeft, Anchor::bottomRight};
+    const Vec2 corner = corners[wrap(player - 1, 4)];
+    Object& place = pinned(canvas, corner, Vec2(0), "seat " + std::to_string(player));
+    return {place.turned(180 * corner.y), corner.x == corner.y ? 1.f : -1.f};
+}
+
+} // namespace thistlecap::ui
