@@ -17,6 +17,8 @@ Application::Application(const Host& host, std::vector<SceneEntry> entries) {
     shared<Host>() = host;
     rng() = Random(host.seed);
     scenes().setEntries(std::move(entries));
+    if (host.store)
+        scenes().left.add([] { store().save(); });
 }
 
 Application::~Application() {

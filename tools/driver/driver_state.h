@@ -18,7 +18,7 @@ namespace thistlecap {
 /// The device that a driver stands in for. Kept out of driver.h, which every test includes.
 struct Driver::State {
     explicit State(DriverOptions chosen)
-        : options(std::move(chosen)), store(options.storeFile.empty() ? Store() : Store(options.storeFile)),
+        : options(std::move(chosen)), store(options.storeFile),
           mixer(options.mixesSound ? Mixer::Mode::Loopback : Mixer::Mode::Silent), monkey(~options.seed) {}
 
     /// Where a numbered finger is. Throws if there is no such finger, or it is not as expected.

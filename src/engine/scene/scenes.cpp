@@ -76,6 +76,7 @@ bool Scenes::settle() {
 void Scenes::enter(int index) {
     gradual_ = nullptr;
     scene().clear(false);
+    left();
     current_ = index;
     gameTime().sinceLoad = 0;
     scene().assemble([&] { entries_[index].build(scene()); });

@@ -34,6 +34,8 @@ public:
     int index() const { return current_; }
     const std::vector<SceneEntry>& entries() const { return entries_; }
 
+    /// Fires when the old scene is gone, and before the next is built.
+    Signal<> left;
     /// Fires after a new scene's components are created, and before they start.
     Signal<> loaded;
 

@@ -19,9 +19,10 @@ Store& store() {
     return *host().store;
 }
 
-Store::Store() = default;
-
-Store::Store(std::string path) : file_(std::make_unique<StoreFile>(std::move(path))) {
+Store::Store(std::string path) {
+    if (path.empty())
+        return;
+    file_ = std::make_unique<StoreFile>(std::move(path));
     values_ = file_->read();
 }
 

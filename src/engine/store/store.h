@@ -18,10 +18,8 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// An empty store that is never saved.
-    Store();
-    /// A store that starts from the JSON file at `path` and saves to it.
-    explicit Store(std::string path);
+    /// Starts from the JSON file at `path` and saves to it. With no path it starts empty and is never saved.
+    explicit Store(std::string path = {});
     /// Saves what is unsaved, and waits for it.
     ~Store();
 
