@@ -8,10 +8,10 @@ namespace thistlecap {
 namespace {
 
 constexpr std::pair<std::string_view, Key> longNames[] = {
-    {"escape", Key::Escape}, {"ac back", Key::Escape},      {"space", Key::Space},
-    {"return", Key::Return}, {"backspace", Key::Backspace}, {"tab", Key::Tab},
-    {"left", Key::Left},     {"right", Key::Right},         {"up", Key::Up},
-    {"down", Key::Down},
+    {"escape", Key::Escape}, {"ac back", Key::Escape},        {"space", Key::Space},
+    {"return", Key::Return}, {"backspace", Key::Backspace},   {"tab", Key::Tab},
+    {"left", Key::Left},     {"right", Key::Right},           {"up", Key::Up},
+    {"down", Key::Down},     {"left ctrl", Key::LeftControl}, {"f1", Key::F1},
 };
 
 Key keyAfter(Key first, int steps) {

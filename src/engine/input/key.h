@@ -10,7 +10,7 @@ namespace thistlecap {
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down,
+    Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, LeftControl, F1,
     Count
 };
 // clang-format on
