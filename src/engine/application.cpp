@@ -5,6 +5,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/input/pointer_router.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +14,14 @@
 #include "engine/store/store.h"
 
 namespace thistlecap {
+namespace {
+
+void smoothBodies() {
+    physics().smooth(gameTime().stepFraction);
+    physics2D().smooth(gameTime().stepFraction);
+}
+
+} // namespace
 
 Application::Application(const Host& host, std::vector<SceneEntry> entries) {
     shared<Host>() = host;
@@ -19,6 +29,10 @@ Application::Application(const Host& host, std::vector<SceneEntry> entries) {
     scenes().setEntries(std::move(entries));
     if (host.store)
         scenes().left.add([] { store().save(); });
+    scenes().left.add([] {
+        physics().resetSettings();
+        physics2D().resetSettings();
+    });
 }
 
 Application::~Application() {
@@ -33,6 +47,7 @@ void Application::frame() {
     scene().runStarts();
 
     runPhysicsSteps();
+    smoothBodies();
 
     shared<PointerRouter>().update();
 
@@ -43,6 +58,7 @@ void Application::frame() {
     Animator::stepAll();
 
     scene().runLateCallbacks();
+    smoothBodies(); // Again, for those that the game has moved since.
 
     scene().collect();
     mixer().setListener(listener());
@@ -67,6 +83,8 @@ void Application::runPhysicsSteps() {
     const float frameDelta = std::exchange(time.delta, GameTime::step);
     for (; unstepped_ >= GameTime::step; unstepped_ -= GameTime::step) {
         scene().runStepCallbacks();
+        physics().step(GameTime::step);
+        physics2D().step(GameTime::step);
         shared<Scheduler>().resumeAfterStep();
     }
     time.delta = frameDelta;

@@ -23,6 +23,9 @@ private:
     bool kinematic_ = false;
 };
 
+/// A lighter body counts as having this mass.
+inline constexpr float leastMass = 1e-6f;
+
 /// The share of a speed that is left after a time under drag.
 inline float keptUnderDrag(float drag, float seconds) {
     return std::max(1 - drag * seconds, 0.f);

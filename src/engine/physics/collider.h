@@ -6,6 +6,7 @@
 namespace thistlecap {
 
 class Body;
+struct Mesh;
 
 /// A 3D shape that bodies bump into and rays hit. Sizes are in its object's units, and follow its scale:
 /// `wall.add<BoxCollider>(Vec3(30, 1, 2)).madeOf({.bounce = 0.8f, .friction = 0})`.
@@ -81,6 +82,7 @@ public:
         Triangles ///< The surface itself, from both sides: for bowls and other scenery.
     };
 
+    explicit MeshCollider(const Mesh& mesh, Fit fit = Fit::Hull);
     explicit MeshCollider(Triangles triangles, Fit fit = Fit::Hull);
     Geometry geometry() const override;
 

@@ -19,11 +19,4 @@ struct PhysicsSettings {
     LayerPairs layers;
 };
 
-/// True for a body that is not a number, or has left every table far behind.
-inline bool astray(Vec3 position, Vec3 velocity) {
-    constexpr float farthest = 2000;
-    constexpr float fastest = 1000;
-    return !(length(position) < farthest && length(velocity) < fastest);
-}
-
 } // namespace thistlecap
