@@ -1,5 +1,8 @@
 #include "engine/input/picking.h"
 
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/drawable.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr float heldGrowth = 1.2f;
 /// Things in the world that lie closer together than this count as level.
 constexpr float sameDepth = 1e-3f;
+/// 2D colliders are found with a circle this small, where the ray meets the plane z = 0.
+constexpr float pointRadius = 1e-3f;
 
 /// Something that the point is on.
 struct Candidate {
@@ -72,10 +77,6 @@ bool covers(const Candidate& upper, const Candidate& lower) {
     return treePath(*upper.object) > treePath(*lower.object);
 }
 
-bool seesLayer(const Camera& camera, const Object& object) {
-    return (camera.layers >> object.layer & 1) != 0;
-}
-
 /// Looks under one point of the stage, and keeps the topmost thing.
 class Search {
 public:
@@ -89,7 +90,7 @@ public:
     void tryArea(TouchArea& area, float growth) {
         Object& object = area.object();
         const Canvas* canvas = canvasOf(object);
-        if (canvas ? !canvas->enabled() : !camera_ || !seesLayer(*camera_, object))
+        if (canvas ? !canvas->enabled() : !camera_ || !camera_->seesLayer(object.layer))
             return;
         const Ray& ray = canvas ? stageRay_ : worldRay_;
         const auto crossing = crossPlane(object, ray);
@@ -102,11 +103,20 @@ public:
     void tryColliders() {
         if (!camera_ || (top_.object && plane(top_) >= 0))
             return;
+        for (const Hit& hit : physics().raycastAll(worldRay_))
+            tryCollider(*hit.object, hit.distance);
+
+        const Vec3 depthAxis{0, 0, 1};
+        for (const Collider2D* collider :
+             physics2D().overlapCircle(worldRay_.onPlane(Vec3(0), depthAxis), pointRadius)) {
+            const Vec3 crossing = worldRay_.onPlane(collider->object().position(), depthAxis);
+            tryCollider(collider->object(), dot(crossing - worldRay_.origin, worldRay_.direction));
+        }
     }
 
 private:
     void tryCollider(Object& object, float range) {
-        if (pointerReceiver(object) && !canvasOf(object))
+        if (camera_->seesLayer(object.layer) && !canvasOf(object) && pointerReceiver(object))
             offer({.object = &object, .range = range});
     }
 
