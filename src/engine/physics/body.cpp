@@ -11,7 +11,7 @@ void Body::addForce(Vec3 force) {
 }
 
 void Body::addImpulse(Vec3 impulse) {
-    if (!kinematic())
+    if (yieldsTo(impulse))
         orders_.impulse += impulse;
 }
 
@@ -20,7 +20,7 @@ void Body::addTorque(Vec3 torque) {
 }
 
 void Body::addAngularImpulse(Vec3 impulse) {
-    if (!kinematic())
+    if (yieldsTo(impulse))
         orders_.angularImpulse += impulse;
 }
 

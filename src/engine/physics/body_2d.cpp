@@ -5,12 +5,12 @@
 namespace thistlecap {
 
 void Body2D::addForce(Vec2 force) {
-    if (!kinematic())
+    if (yieldsTo(Vec3(force, 0)))
         force_ += force;
 }
 
 void Body2D::addImpulse(Vec2 impulse) {
-    if (!kinematic())
+    if (yieldsTo(Vec3(impulse, 0)))
         velocity += impulse / std::max(mass, leastMass);
 }
 

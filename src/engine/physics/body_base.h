@@ -19,6 +19,10 @@ public:
     /// Drops its velocity, its spin and the forces that have not acted yet.
     virtual void stop() = 0;
 
+protected:
+    /// False for a kinematic body, and for a push that is not a number, which is logged.
+    bool yieldsTo(Vec3 push) const;
+
 private:
     bool kinematic_ = false;
 };

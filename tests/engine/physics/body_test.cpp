@@ -1,4 +1,3 @@
-#include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
 #include "physics_fixture.h"
 
@@ -101,6 +100,17 @@ TEST_F(Bodies, ADiscReboundsFromAWallAtTheMirrorAngle) {
     }
 }
 
+TEST_F(Bodies, WhatIsSunkInAFloorSlidesOnItUndisturbed) {
+    box("pitch", {0, 0, 0.3f}, {30, 16, 1});
+    Body& marble = ball({-5, 3, 0}, sliding);
+    Body& puck = scene().add("puck").at(-5, -3).add<Body>(sliding);
+    puck.object().add<CylinderCollider>(0.5f, 0.2f, Axis::Z);
+    marble.velocity = puck.velocity = {5, 0, 0};
+    play(2);
+    EXPECT_THAT(marble.object().position(), IsNear(Vec3(5, 3, 0), 0.11f));
+    EXPECT_THAT(puck.object().position(), IsNear(Vec3(5, -3, 0), 0.11f));
+}
+
 TEST_F(Bodies, AStackSleepsAndFallsWhenItsSupportGoes) {
     const std::vector<std::function<void(Collider&)>> removals = {
         [](Collider& shelf) { shelf.setEnabled(false); },
@@ -194,7 +204,15 @@ TEST_F(Bodies, ABodyRidesATurningBoard) {
 }
 
 TEST_F(Bodies, StonesComeToRestInABowl) {
-    const Mesh bowl = Mesh::lathe({{0, 0}, {0.6f, 0.05f}, {1.1f, 0.35f}, {1.4f, 0.9f}, {1.5f, 1.8f}}, 12);
+    constexpr unsigned sides = 12;
+    Triangles bowl;
+    for (Vec2 ring : {Vec2(0, 0), Vec2(0.6f, 0.05f), Vec2(1.1f, 0.35f), Vec2(1.4f, 0.9f), Vec2(1.5f, 1.8f)})
+        for (unsigned side = 0; side <= sides; ++side)
+            bowl.points.push_back(euler(0, side * 360.f / sides, 0) * Vec3(ring, 0));
+    for (unsigned i = 0; i + sides + 2 < bowl.points.size(); ++i)
+        if (i % (sides + 1) < sides)
+            bowl.indices.insert(bowl.indices.end(),
+                                {i, i + 1, i + sides + 1, i + 1, i + sides + 2, i + sides + 1});
     scene().add("bowl").add<MeshCollider>(bowl, MeshCollider::Fit::Triangles);
     std::vector<Body*> stones;
     for (int i = 0; i < 48; ++i) {
@@ -215,8 +233,8 @@ TEST_F(Bodies, AThrownDieSettlesOnAFace) {
         if (attempt % 2)
             die.add<BoxCollider>().madeOf({.bounce = 0.5f});
         else
-            die.add<MeshCollider>(Mesh::box(Vec3(1))).madeOf({.bounce = 0.5f});
-        Body& body = die.add<Body>();
+            die.add<MeshCollider>(cubeCorners()).madeOf({.bounce = 0.5f});
+        Body& body = die.add<Body>(BodySettings{.angularDrag = 1.5f});
         body.addForce({100, 100, 300});
         body.addAngularImpulse({9000, 2000, -4000});
         play(5);
@@ -251,7 +269,7 @@ TEST_F(Bodies, StraysAreListedAndHarmNobody) {
     Body& broken = ball({0.9f, 0.5f, 0});
     Body& lost = ball({0, -1990, 0});
     play(0.1f);
-    broken.addImpulse({std::nanf(""), 0, 0});
+    broken.velocity.x = std::nanf("");
     play(2);
     EXPECT_THAT(physics().strays(), testing::ElementsAre(&broken.object(), &lost.object()));
     EXPECT_TRUE(onTable(sound));

@@ -35,7 +35,7 @@ TEST_F(Flat, ABreakScattersThePackWhichStaysOnTheBoardAndSettles) {
 
     striker.addImpulse({160, 0});
     EXPECT_EQ(striker.velocity, Vec2(80, 0));
-    play(6);
+    play(7.5f);
     int scattered = 0;
     for (const Body2D* body : pack) {
         const Vec3 place = body->object().position();

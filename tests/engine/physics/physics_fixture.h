@@ -37,6 +37,13 @@ private:
     }
 };
 
+inline Triangles cubeCorners() {
+    Triangles cube;
+    for (int corner = 0; corner < 8; ++corner)
+        cube.points.push_back(Vec3(corner % 2, corner / 2 % 2, corner / 4) - 0.5f);
+    return cube;
+}
+
 /// An application with an empty scene.
 class PhysicsTest : public testing::Test {
 protected:

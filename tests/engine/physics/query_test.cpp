@@ -1,4 +1,3 @@
-#include "engine/render/mesh.h"
 #include "physics_fixture.h"
 
 namespace thistlecap {
@@ -12,7 +11,7 @@ TEST_F(Queries, RaysHitEveryShapeFromOutsideOnly) {
         [](Object& object) { object.add<SphereCollider>(); },
         [](Object& object) { object.add<CylinderCollider>(0.5f, 1.f, Axis::Z); },
         [](Object& object) { object.add<CapsuleCollider>(0.5f, 3.f); },
-        [](Object& object) { object.add<MeshCollider>(Mesh::box(Vec3(1))); },
+        [](Object& object) { object.add<MeshCollider>(cubeCorners()); },
     };
     for (const Template& shape : shapes) {
         Object& object = scene().spawn("target", shape).at(3, 2).scaled({-2, 2, 2});

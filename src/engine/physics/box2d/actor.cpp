@@ -69,7 +69,7 @@ void Actor::readTransform(float seconds) {
     sent_ = destination.has_value();
 
     // A body that is not a number is left alone, so that it does not infect the others.
-    const float motion = body_ ? body_->speed() + body_->angularVelocity + length(body_->force_) : 0;
+    const float motion = body_ ? body_->speed() + body_->angularVelocity : 0;
     if (!std::isfinite(motion + length(link_.pose().position))) {
         become(b2_staticBody);
         return;
@@ -158,10 +158,13 @@ void Actor::readBody(float seconds) {
     rigid_.SetFixedRotation(body_->frozenRotation);
     rigid_.SetMassData(&massData);
 
-    const Vec2 velocity = body_->velocity + std::exchange(body_->force_, Vec2(0)) * (seconds / mass);
-    const float spin = body_->frozenRotation ? 0 : radians(body_->angularVelocity);
+    // Any velocity that is set keeps a body awake, so the last trace of one is dropped.
+    const Vec2 carried = body_->speed() < b2_linearSleepTolerance ? Vec2(0) : body_->velocity;
+    const Vec2 velocity = carried + std::exchange(body_->force_, Vec2(0)) * (seconds / mass);
+    const float spin = radians(body_->angularVelocity);
+    const bool spins = !body_->frozenRotation && std::abs(spin) >= b2_angularSleepTolerance;
     rigid_.SetLinearVelocity(toBox2d(velocity * keptUnderDrag(body_->drag, seconds)));
-    rigid_.SetAngularVelocity(spin * keptUnderDrag(body_->angularDrag, seconds));
+    rigid_.SetAngularVelocity(spins ? spin * keptUnderDrag(body_->angularDrag, seconds) : 0);
 }
 
 void Actor::write() {

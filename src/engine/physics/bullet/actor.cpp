@@ -196,6 +196,10 @@ btVector3 Actor::velocityAt(const btVector3& point) const {
     return rigid_.getVelocityInLocalPoint(point - rigid_.getCenterOfMassPosition());
 }
 
+btVector3 Actor::turningFreedom() const {
+    return dynamic_ ? rigid_.getAngularFactor() : zero;
+}
+
 float Actor::edgeSpeed() const {
     return rigid_.getLinearVelocity().length() + rigid_.getAngularVelocity().length() * shape_.sweptRadius;
 }

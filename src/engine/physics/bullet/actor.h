@@ -54,6 +54,8 @@ public:
     btVector3 velocityAt(const btVector3& point) const;
     /// 1 along each axis on which the simulation can move it, else 0.
     const btVector3& freedom() const { return freedom_; }
+    /// The same for the axes about which it can turn it.
+    btVector3 turningFreedom() const;
     float innerRadius() const { return shape_.innerRadius; }
     /// The speed of its fastest edge.
     float edgeSpeed() const;

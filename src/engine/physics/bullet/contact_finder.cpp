@@ -42,8 +42,6 @@ void AlgorithmDeleter::operator()(btCollisionAlgorithm* algorithm) const {
 }
 
 ContactFinder::ContactFinder() : configuration_(smallPools()), dispatcher_(&configuration_) {
-    // Without extra passes a flat face gains one contact point a step, and rocks meanwhile.
-    configuration_.setConvexConvexMultipointIterations();
     dispatcher_.setDispatcherFlags(0);
 }
 
@@ -53,7 +51,8 @@ void ContactFinder::examine(Pair& pair) {
     if (!near(pair.a->extent, pair.b->extent, contactReach))
         return;
 
-    const btVector3 freedom = freedomOf(*pair.a->actor, *pair.b->actor);
+    Freedom freedom{freedomOf(*pair.a->actor, *pair.b->actor), pair.a->actor->turningFreedom()};
+    freedom.about.setMax(pair.b->actor->turningFreedom());
     if (const auto point = roundContact(pair.a->simulated(), pair.b->simulated(), freedom)) {
         if (point->distance < contactReach)
             pair.points.push_back(*point);

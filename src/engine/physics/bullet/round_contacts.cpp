@@ -37,25 +37,26 @@ Point from(const btVector3& surface, const btVector3& point) {
     return {surface, (point - surface).normalized(), point.distance(surface)};
 }
 
-Point nearestOnBox(const btVector3& half, const btVector3& point, const btVector3& freedom) {
+/// What is added to the depth of a way out along each axis. A way along a frozen axis leads nowhere, so it is
+/// chosen only over one that is longer by a whole radius: then the other shape is the floor that this one is
+/// sunk in.
+btVector3 tollsOf(const btVector3& freedom, float radius) {
+    return btVector3(freedom.x() < 0.5f, freedom.y() < 0.5f, freedom.z() < 0.5f) * radius;
+}
+
+Point nearestOnBox(const btVector3& half, const btVector3& point, const btVector3& tolls) {
     btVector3 surface = point;
     surface.setMax(-half);
     surface.setMin(half);
     if (!(point - surface).fuzzyZero())
         return from(surface, point);
 
-    // From inside, leave by the nearest face that can be reached.
-    btVector3 depth = half - point.absolute();
-    for (int i = 0; i < 3; ++i) {
-        if (freedom[i] < 0.5f)
-            depth[i] += half.length();
-    }
-    const int axis = depth.minAxis();
+    const int axis = (half - point.absolute() + tolls).minAxis();
     surface[axis] = std::copysign(half[axis], point[axis]);
     return {surface, axisVector(axis, point[axis]), std::abs(point[axis]) - half[axis]};
 }
 
-Point nearestOnCylinder(const Shape& cylinder, const btVector3& point, const btVector3& freedom) {
+Point nearestOnCylinder(const Shape& cylinder, const btVector3& point, const btVector3& tolls) {
     const int axis = axisOf(cylinder);
     const float radius = radiusOf(cylinder);
     const float halfHeight = halfHeightOf(cylinder);
@@ -68,7 +69,7 @@ Point nearestOnCylinder(const Shape& cylinder, const btVector3& point, const btV
 
     const float sideDepth = radius - across.length();
     const float capDepth = halfHeight - std::abs(point[axis]);
-    if (capDepth < sideDepth && freedom[axis] >= 0.5f)
+    if (capDepth + tolls[axis] < sideDepth)
         return {point + axisVector(axis, point[axis]) * capDepth, axisVector(axis, point[axis]), -capDepth};
     return {point + outward * sideDepth, outward, -sideDepth};
 }
@@ -76,14 +77,15 @@ Point nearestOnCylinder(const Shape& cylinder, const btVector3& point, const btV
 std::optional<Point> ballContact(Placed ball, Placed other, const btVector3& freedom) {
     const btVector3 centre = other.pose.invXform(ball.pose.getOrigin());
     const btVector3 localFreedom = freedom * other.pose.getBasis().absolute();
+    const btVector3 tolls = tollsOf(localFreedom, radiusOf(ball.shape));
     Point point;
     if (other.shape.is(Kind::Sphere)) {
         const btVector3 normal = directionOf(centre, localFreedom);
         point = {normal * radiusOf(other.shape), normal, centre.length() - radiusOf(other.shape)};
     } else if (other.shape.is(Kind::Box)) {
-        point = nearestOnBox(toBullet(other.shape.geometry().half), centre, localFreedom);
+        point = nearestOnBox(toBullet(other.shape.geometry().half), centre, tolls);
     } else if (other.shape.is(Kind::Cylinder)) {
-        point = nearestOnCylinder(other.shape, centre, localFreedom);
+        point = nearestOnCylinder(other.shape, centre, tolls);
     } else {
         return std::nullopt;
     }
@@ -91,36 +93,72 @@ std::optional<Point> ballContact(Placed ball, Placed other, const btVector3& fre
                  point.distance - radiusOf(ball.shape)};
 }
 
-std::optional<Point> discContact(Placed a, Placed b, const btVector3& freedom) {
+/// Where a disc's rim is nearest to the side of a box or a cylinder, in that one's frame, where both lie
+/// along `axis`.
+Point nearestOnSide(const Shape& other, int axis, btVector3 centre, const btVector3& freedom) {
+    centre[axis] = 0;
+    if (other.is(Kind::Box))
+        return nearestOnBox(toBullet(other.geometry().half), centre, axisVector(axis) * BT_LARGE_FLOAT);
+    btVector3 sideways = freedom;
+    sideways[axis] = -1;
+    const btVector3 normal = directionOf(centre, sideways);
+    return {normal * radiusOf(other), normal, centre.length() - radiusOf(other)};
+}
+
+std::optional<Point> discContact(Placed disc, Placed other, const Freedom& freedom) {
     constexpr float parallel = 0.9999f;
-    const btVector3 axis = b.pose.getBasis().getColumn(axisOf(b.shape));
-    const bool aligned = std::abs(axis.dot(a.pose.getBasis().getColumn(axisOf(a.shape)))) > parallel;
-    const bool frozenAlong = (axis * freedom).length2() < 1 - parallel;
-    const btVector3 offset = a.pose.getOrigin() - b.pose.getOrigin();
-    const float rise = offset.dot(axis);
-    const bool sideBySide = std::abs(rise) < std::max(halfHeightOf(a.shape), halfHeightOf(b.shape));
-    if (!aligned || !frozenAlong || !sideBySide)
+    constexpr float graze = 0.01f;
+    const btMatrix3x3& basis = other.pose.getBasis();
+    const btVector3 worldAxis = disc.pose.getBasis().getColumn(axisOf(disc.shape));
+    const btVector3 alignment = (worldAxis * basis).absolute();
+    const int axis = alignment.maxAxis();
+    const bool box = other.shape.is(Kind::Box);
+    if (alignment[axis] < parallel ||
+        !(box || (other.shape.is(Kind::Cylinder) && axisOf(other.shape) == axis)))
         return std::nullopt;
 
-    const btVector3 across = offset - axis * rise;
-    const btVector3 normal = directionOf(across, freedom);
-    return Point{b.pose.getOrigin() + normal * radiusOf(b.shape) + axis * rise / 2, normal,
-                 across.length() - radiusOf(a.shape) - radiusOf(b.shape)};
+    const btVector3 centre = other.pose.invXform(disc.pose.getOrigin());
+    const btVector3 localFreedom = freedom.along * basis.absolute();
+    const float radius = radiusOf(disc.shape);
+    const float thickness = halfHeightOf(disc.shape);
+    const float height = other.shape.geometry().half[axis];
+
+    Point side = nearestOnSide(other.shape, axis, centre, localFreedom);
+    side.distance -= radius;
+    side.position[axis] =
+        (std::max(centre[axis] - thickness, -height) + std::min(centre[axis] + thickness, height)) / 2;
+    Point face{centre, axisVector(axis, centre[axis]), std::abs(centre[axis]) - thickness - height};
+    face.position[axis] = std::copysign(height, centre[axis]);
+
+    const float toll =
+        tollsOf(localFreedom, box ? radius : 2 * std::min(radius, radiusOf(other.shape)))[axis];
+    const bool bySide = side.distance > face.distance - (face.distance < -graze ? toll : 0);
+    // One point cannot carry a face that may tip over.
+    const bool mayTip = freedom.about.dot(btVector3(1, 1, 1) - worldAxis * worldAxis) > 0.01f;
+    if (!bySide && mayTip && toll == 0)
+        return std::nullopt;
+    const Point& point = bySide ? side : face;
+    return Point{other.pose * point.position, basis * point.normal, point.distance};
+}
+
+/// The same contact as the other shape sees it.
+std::optional<Point> reversed(const std::optional<Point>& point) {
+    if (!point)
+        return std::nullopt;
+    return Point{point->position + point->normal * point->distance, -point->normal, point->distance};
 }
 
 } // namespace
 
-std::optional<Point> roundContact(Placed a, Placed b, const btVector3& freedom) {
+std::optional<Point> roundContact(Placed a, Placed b, const Freedom& freedom) {
     if (a.shape.is(Kind::Sphere))
-        return ballContact(a, b, freedom);
-    if (b.shape.is(Kind::Sphere)) {
-        const auto point = ballContact(b, a, freedom);
-        if (!point)
-            return std::nullopt;
-        return Point{point->position + point->normal * point->distance, -point->normal, point->distance};
-    }
-    if (a.shape.is(Kind::Cylinder) && b.shape.is(Kind::Cylinder))
+        return ballContact(a, b, freedom.along);
+    if (b.shape.is(Kind::Sphere))
+        return reversed(ballContact(b, a, freedom.along));
+    if (a.shape.is(Kind::Cylinder))
         return discContact(a, b, freedom);
+    if (b.shape.is(Kind::Cylinder))
+        return reversed(discContact(b, a, freedom));
     return std::nullopt;
 }
 
