@@ -58,6 +58,10 @@ void ContactFinder::examine(Pair& pair) {
             pair.points.push_back(*point);
     } else {
         askBullet(pair);
+        // Where nothing can tip over, one point carries a face as well as four.
+        if (freedom.about.isZero() && pair.a->shape.convex() && pair.b->shape.convex() &&
+            !pair.points.empty())
+            pair.points = {pair.deepest()};
     }
     inheritForces(previous_, pair.points);
 }

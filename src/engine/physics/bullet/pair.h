@@ -45,6 +45,11 @@ struct Pair {
     /// Its touch has been logged in this step.
     bool noted = false;
 
+    /// It must have a point.
+    const Point& deepest() const {
+        const auto deeper = [](const Point& x, const Point& y) { return x.distance < y.distance; };
+        return *std::min_element(points.begin(), points.end(), deeper);
+    }
     bool trigger() const { return a->trigger || b->trigger; }
 };
 

@@ -33,7 +33,9 @@ Solver::Solver() {
     info_.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     info_.m_warmstartingFactor = 1;
     info_.m_restitutionVelocityThreshold = 0;
-    info_.m_leastSquaresResidualThreshold = 1e-9f;
+    // Tall stacks need many passes; everything else is within the threshold after a few.
+    info_.m_numIterations = 40;
+    info_.m_leastSquaresResidualThreshold = 1e-7f;
     // Overlaps are always undone by moving the bodies, never by speeding them up.
     info_.m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
     info_.m_erp2 = pushOut;

@@ -114,8 +114,7 @@ void World::examine(Pair& pair, float seconds, bool stale) {
 void World::note(Pair& pair) {
     Touch touch{sideOf(*pair.a), sideOf(*pair.b), pair.trigger()};
     if (!pair.trigger()) {
-        const auto deeper = [](const Point& x, const Point& y) { return x.distance < y.distance; };
-        const Point& point = *std::min_element(pair.points.begin(), pair.points.end(), deeper);
+        const Point& point = pair.deepest();
         touch.point = fromBullet(point.position);
         touch.normal = fromBullet(point.normal);
         touch.relativeVelocity =
