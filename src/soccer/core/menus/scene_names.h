@@ -1,0 +1,23 @@
+#pragma once
+
+/// The scenes between which the soccer menus lead.
+namespace thistlecap::soccer::sceneNames {
+
+inline constexpr auto menu = "Menu-kx";
+inline constexpr auto setup = "Config-kx";
+inline constexpr auto match = "Game-kx";
+inline constexpr auto penalties = "Penalty-kx";
+inline constexpr auto tournament = "Tournament-kx";
+
+inline constexpr auto shop = "Shop-kx";
+inline constexpr auto teamShop = "ShopTeam-kx";
+inline constexpr auto formationShop = "ShopFormation-kx";
+inline constexpr auto coinPacks = "BuyCoinPack-kx";
+
+// Those of other games.
+inline constexpr auto fingerMenu = "Menu-kxFinger";
+inline constexpr auto fingerSetup = "Config-kxFinger";
+inline constexpr auto fingerMatch = "Game-kxFinger";
+inline constexpr auto shootOut = "Penalty-kxPenalti";
+
+} // namespace thistlecap::soccer::sceneNames
