@@ -78,7 +78,8 @@ void decide(int round, Random& random) {
     const bool decided = store().has(teamKey(round, 0));
     for (int place = 0; place < placesIn(round); ++place) {
         if (!decided)
-            store().set(resultKey(round, place), place == 0 ? playerIsIn() : random.between(0.f, 1.f) >= 0.5f);
+            store().set(resultKey(round, place),
+                        place == 0 ? playerIsIn() : random.between(0.f, 1.f) >= 0.5f);
         const bool upperWon = store().getInt(resultKey(round, place)) == 1;
         store().set(teamKey(round, place), winnerOf(round - 1, place, upperWon));
     }

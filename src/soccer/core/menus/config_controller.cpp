@@ -8,6 +8,7 @@
 #include "soccer/core/menus/bracket.h"
 #include "soccer/core/menus/goods.h"
 #include "soccer/core/teams.h"
+#include "ui/sound.h"
 
 namespace thistlecap::soccer {
 namespace {
@@ -22,9 +23,8 @@ ConfigController::ConfigController(const SetupVariant& variant)
       isTournamentMode_(store().getInt(keys::isTournament) == 1) {}
 
 bool ConfigController::locked() const {
-    return std::ranges::any_of(lineups_, [](Lineup lineup) {
-        return !ownsTeam(lineup.team) || !ownsFormation(lineup.formation);
-    });
+    return std::ranges::any_of(
+        lineups_, [](Lineup lineup) { return !ownsTeam(lineup.team) || !ownsFormation(lineup.formation); });
 }
 
 void ConfigController::stepTeam(int side, int step) {
@@ -80,7 +80,7 @@ void ConfigController::onCreate() {
 }
 
 void ConfigController::playTap() {
-    if (!variant_.obeysSfx || store().getInt("sfx") == 0)
+    if (!variant_.obeysSfx || ui::effectsOn())
         playSfx(tapSfx);
 }
 

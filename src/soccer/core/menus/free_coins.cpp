@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "soccer/core/keys.h"
+#include "ui/effects.h"
 
 #include <fmt/core.h>
 
@@ -20,7 +21,8 @@ bool offerIsDue(std::uint32_t timestamp) {
     if (!store().has(keys::lastPlayTime))
         return true;
     // Stamps outgrow a signed integer in 2038. Their difference, taken unsigned, stays right.
-    const auto elapsed = static_cast<int>(timestamp - static_cast<std::uint32_t>(store().getInt(keys::lastPlayTime)));
+    const auto elapsed =
+        static_cast<int>(timestamp - static_cast<std::uint32_t>(store().getInt(keys::lastPlayTime)));
     return elapsed >= static_cast<int>(FreeCoinController::prizeTimeInterval * hour);
 }
 
@@ -51,6 +53,7 @@ void FreeCoinController::claim() {
     if (!std::exchange(claimable_, false))
         return;
     store().add(keys::playerMoney, prizeAmount);
+    ui::burst(object().position(), ui::yellow.top);
     after(reloadDelay, [] { scenes().reload(); });
 }
 

@@ -68,7 +68,7 @@ void MenuController::onFrame() {
     // The lock is long enough to notice, so the buttons should not even give under a finger.
     for (const Ref<Button>& button : buttons_)
         if (button)
-            button->setEnabled(canTap());
+            button->interactable = canTap();
 }
 
 } // namespace thistlecap::soccer

@@ -28,7 +28,7 @@ struct PlayerChoice {
 
 /// All that sets one soccer menu apart from the others.
 struct MenuVariant {
-    std::array<ModeChoice, 4> modes;                   ///< For "gameMode_1" to "gameMode_4".
+    std::array<ModeChoice, 4> modes;                     ///< For "gameMode_1" to "gameMode_4".
     std::array<PlayerChoice, 4> players{{{Rival::Cpu}}}; ///< For one to four players.
 };
 

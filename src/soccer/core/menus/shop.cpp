@@ -3,6 +3,7 @@
 #include "engine/store/store.h"
 #include "soccer/core/keys.h"
 #include "soccer/core/menus/scene_names.h"
+#include "ui/effects.h"
 
 namespace thistlecap::soccer {
 namespace {
@@ -11,6 +12,7 @@ constexpr float buttonAnimationSpeed = 9;
 constexpr float shelfDelay = 0.5f;
 constexpr float backDelay = 1;
 constexpr float reloadDelay = 1.5f;
+constexpr float burstRadius = 260;
 
 } // namespace
 
@@ -32,6 +34,7 @@ void ShopController::bindItem(Button& button, ShopItemProperties item) {
             return;
         animateButton(button.object());
         playSfx(coinsCheckout);
+        ui::burst(button.object().position(), ui::yellow.top, burstRadius);
         changed();
         reloadAfter(reloadDelay);
     });
@@ -51,6 +54,7 @@ void MoneyController::bindPack(Button& button, int coins) {
         store().add(keys::playerMoney, coins);
         animateButton(button.object());
         playSfx(coinsCheckout);
+        ui::burst(button.object().position(), ui::yellow.top, burstRadius);
         reloadAfter(reloadDelay);
     });
 }

@@ -5,10 +5,15 @@
 #include "engine/scene/scenes.h"
 
 namespace thistlecap::soccer {
+namespace {
+
+constexpr float volume = 0.45f;
+
+} // namespace
 
 TapScreen::TapScreen(float buttonAnimationSpeed, const char* backKeyScene)
     : buttonAnimationSpeed_(buttonAnimationSpeed), backKeyScene_(backKeyScene),
-      audio_(object().add<AudioSource>()) {
+      audio_(object().add<AudioSource>(Clip{}, volume)) {
     // The match that leads here may have ended frozen.
     gameTime().scale = 1;
 }

@@ -46,6 +46,10 @@ void TournamentManager::bindStart(Button& button) {
     bindWithFeedback(button, [this] { lockThen(leaveDelay, [this] { processStart(); }); });
 }
 
+void TournamentManager::bindBack(Button& button) {
+    bindWithFeedback(button, [this] { leaveFor(sceneNames::menu, leaveDelay); });
+}
+
 void TournamentManager::bindExit(Button& button) {
     bindWithFeedback(button, [this] {
         bracket::resetTournamentSettings();

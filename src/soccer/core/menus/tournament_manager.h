@@ -22,6 +22,8 @@ public:
 
     /// Makes a button start the next match, or close a tournament that is over.
     void bindStart(Button& button);
+    /// Makes a button lead to the menu as the back key does, leaving the tournament as it is.
+    void bindBack(Button& button);
     /// Makes a button give the tournament up.
     void bindExit(Button& button);
 
