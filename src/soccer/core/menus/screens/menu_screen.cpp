@@ -50,7 +50,7 @@ Button& pictureButton(ui::GameMenu& menu) {
 
 Button& freeCoinsButton(Object& canvas) {
     Button& button = textButton(canvas, "FreeCoinsButton", FreeCoinController::caption(), {-450, -236},
-                                {.size = {640, 110}, .tint = ui::yellow, .textSize = 42});
+                                {.size = {640, 110}, .tint = ui::red, .textSize = 42});
     ui::picture(frontOf(button), "soccer/coins-few", {-306, 20}, 190);
     button.object().add<FreeCoinController>(button);
     button.object().add<ui::PopIn>(0.7f);

@@ -66,7 +66,7 @@ ui::Bar& skillBar(Object& parent, const Skill& skill, int team, Rect area) {
     ui::picture(parent, skill.icon, {area.min().x - 0.7f * iconSize, area.centre.y}, iconSize,
                 skill.tint.side);
     auto& bar = parent.child(skill.name).at(area.centre).add<ui::Bar>(area.size, skill.tint.top);
-    bar.track = cardWell;
+    bar.track = mix(ui::cream.top, ui::cream.side, 0.4f);
     bar.amount = skill.shareOf(team);
     return bar;
 }

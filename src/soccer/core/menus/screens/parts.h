@@ -8,9 +8,6 @@
 // What the soccer menus are put together from.
 namespace thistlecap::soccer {
 
-/// The colour of a hollow in a cream card.
-inline constexpr Color cardWell = rgb(0xEFE0C4);
-
 /// A backdrop and a canvas with a title. Returns the canvas.
 Object& titledScreen(Scene& scene, std::string title);
 

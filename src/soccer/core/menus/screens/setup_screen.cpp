@@ -17,7 +17,7 @@ namespace {
 constexpr Vec2 cardSize{890, 560};
 constexpr float cardX = 465;
 constexpr float cardY = 50;
-constexpr float footY = -400;
+constexpr float footY = -392;
 
 /// The names of a picker's two arrows.
 struct ArrowNames {
@@ -148,16 +148,12 @@ void addTimePicker(ConfigController& setup) {
 }
 
 void addStartButton(ConfigController& setup, float x) {
-    constexpr float lockedAlpha = 0.3f;
     Button& button =
         textButton(setup.object(), "Btn-Start", "Start", {x, footY + 14},
                    {.size = {540, 150}, .tint = ui::green, .icon = "icons/play", .textSize = 72});
-    auto& fade = button.object().add<Group>();
+    ui::faceOf(button).greysOut = true;
     setup.bindWithFeedback(button, [&setup] { setup.start(); });
-    setup.changed.add([&setup, &button, &fade] {
-        button.interactable = !setup.locked();
-        fade.alpha = setup.locked() ? lockedAlpha : 1;
-    });
+    setup.changed.add([&setup, &button] { button.interactable = !setup.locked(); });
 }
 
 void layOutMatch(ConfigController& setup) {
