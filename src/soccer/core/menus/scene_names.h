@@ -14,7 +14,8 @@ inline constexpr auto teamShop = "ShopTeam-kx";
 inline constexpr auto formationShop = "ShopFormation-kx";
 inline constexpr auto coinPacks = "BuyCoinPack-kx";
 
-// Those of other games.
+// Those of the shell and of other games.
+inline constexpr auto mainMenu = "sahne";
 inline constexpr auto fingerMenu = "Menu-kxFinger";
 inline constexpr auto fingerSetup = "Config-kxFinger";
 inline constexpr auto fingerMatch = "Game-kxFinger";

@@ -49,11 +49,14 @@ TEST_F(SoccerMenu, EachModeStoresItsKeysAndLeadsOn) {
 
 TEST_F(SoccerMenu, EveryScreenCanBeReachedAndLeftByTouch) {
     const std::pair<const char*, const char*> tour[] = {
-        {"Btn-01", "Shop-kx"},         {"shopItem_1", "ShopFormation-kx"}, {"Btn-Back", "Shop-kx"},
-        {"shopItem_2", "ShopTeam-kx"}, {"Btn-Back", "Shop-kx"},            {"Btn-Back", "Menu-kx"},
-        {"Btn-02", "BuyCoinPack-kx"},  {"Btn-Back", "Menu-kx"},            {"Status_2", "BuyCoinPack-kx"},
-        {"Btn-Back", "Menu-kx"},       {"gameMode_1", "Config-kx"},        {"Btn-Back", "Menu-kx"},
-        {"gameMode_3", "Config-kx"},   {"Btn-Start", "Tournament-kx"},     {"Btn-Back", "Menu-kx"},
+        {"Btn-01", "Shop-kx"},          {"shopItem_1", "ShopFormation-kx"},
+        {"Btn-Back", "Shop-kx"},        {"shopItem_2", "ShopTeam-kx"},
+        {"Btn-Back", "Shop-kx"},        {"Btn-Back", "Menu-kx"},
+        {"Btn-02", "BuyCoinPack-kx"},   {"Btn-Back", "Menu-kx"},
+        {"Status_2", "BuyCoinPack-kx"}, {"Btn-Back", "Menu-kx"},
+        {"gameMode_1", "Config-kx"},    {"Btn-Back", "Menu-kx"},
+        {"gameMode_3", "Config-kx"},    {"Btn-Start", "Tournament-kx"},
+        {"Btn-Back", "Menu-kx"},
     };
     gameTime().scale = 0; // As a finished match leaves it.
     game.load("Menu-kx");
@@ -61,6 +64,10 @@ TEST_F(SoccerMenu, EveryScreenCanBeReachedAndLeftByTouch) {
         game.press(button);
         ASSERT_TRUE(game.waitForScene(scene)) << button;
     }
+    game.press("back");
+    ASSERT_TRUE(game.waitForScene("sahne"));
+
+    game.load("Menu-kx");
     game.press("Btn-03");
     game.wait(1.1f);
     EXPECT_TRUE(game.hasQuit());

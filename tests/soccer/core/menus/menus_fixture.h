@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "soccer/core/menus/scene_names.h"
+#include "soccer/core/menus/scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,13 @@ protected:
 
     static int stored(std::string_view key) { return store().getInt(key, -1); }
 
-    Driver game{{.scenes = emptyScenes()}};
+    Driver game{{.scenes = testScenes()}};
 
 private:
-    static std::vector<SceneEntry> emptyScenes() {
+    static std::vector<SceneEntry> testScenes() {
         using namespace sceneNames;
-        std::vector<SceneEntry> entries;
-        for (const char* name : {match, penalties, shootOut, fingerMenu, fingerSetup, fingerMatch})
+        std::vector<SceneEntry> entries = menuScenes();
+        for (const char* name : {mainMenu, match, penalties, shootOut, fingerMenu, fingerSetup, fingerMatch})
             entries.push_back({name, [](Scene&) {}});
         return entries;
     }
