@@ -23,7 +23,8 @@ public:
     void draw(Painter& painter) const override;
 };
 
-/// A tail that tapers and fades behind its moving object, and is drawn below it. Switching it off,
+/// A tail that tapers and fades behind its moving object. Its order starts at -1, so that it lies below
+/// that object: give the table a lower order still. Switching it off,
 /// or hiding it, clears it.
 class Trail : public Drawable {
 public:

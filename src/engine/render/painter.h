@@ -81,6 +81,8 @@ public:
     /// Until the matching pop, draws about a point of the world, in world units, facing the viewer.
     void pushFacing(Vec3 worldPoint, float angle = 0, Vec2 scale = Vec2(1));
     void pop();
+    /// The angle for pushFacing that points +x along a direction of the world.
+    float facingAngle(Vec3 worldDirection) const;
 
     /// The layer below these calls, for the engine's own drawables.
     Pen& pen() { return pen_; }

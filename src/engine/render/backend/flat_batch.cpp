@@ -1,0 +1,141 @@
+#include "engine/render/backend/flat_batch.h"
+
+#include "engine/render/backend/stopwatch.h"
+
+namespace thistlecap {
+namespace {
+
+// In software a texture sample costs more than all the rest of a pixel. So the few largest runs of
+// plain shapes get a call of their own, with a shader that samples nothing; the others ride along.
+constexpr std::size_t mostPlainRuns = 6;
+constexpr float leastPlainPixels = 30'000;
+
+constexpr const char* vertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec4 offsetAndRadii;
+layout(location = 3) in vec4 coreRimSharpness;
+layout(location = 4) in vec3 vertexTexel;
+layout(location = 5) in vec2 gainAndBias;
+out vec4 color;
+out vec4 corner;
+out float sharpness;
+flat out vec3 box;
+out vec2 uv;
+flat out vec3 sampling;
+
+void main() {
+    gl_Position = position;
+    color = vertexColor;
+    corner = offsetAndRadii;
+    sharpness = coreRimSharpness.w;
+    box = coreRimSharpness.xyz;
+    uv = vertexTexel.xy;
+    sampling = vec3(vertexTexel.z, gainAndBias);
+})";
+
+constexpr const char* fragmentShader = R"(
+in vec4 color;
+in vec4 corner;
+in float sharpness;
+flat in vec3 box;
+#ifdef TEXTURED
+in vec2 uv;
+flat in vec3 sampling;
+uniform sampler2DArray atlas;
+#endif
+out vec4 result;
+
+void main() {
+    vec2 radii = corner.zw;
+    vec2 beyondCore = abs(corner.xy) - box.xy;
+    vec2 toSides = beyondCore - radii;
+    vec2 inRadii = max(beyondCore, 0.001) / radii;
+    vec2 slope = inRadii / radii;
+    float reach = length(inRadii);
+    float toCorner = reach * (reach - 1.0) * inversesqrt(dot(slope, slope));
+    float outside = min(beyondCore.x, beyondCore.y) > 0.0 ? toCorner : max(toSides.x, toSides.y);
+    outside = max(outside, -outside - box.z);
+    result = color * smoothstep(0.0, 1.0, 0.5 - outside * sharpness);
+#ifdef TEXTURED
+    result *= clamp(texture(atlas, vec3(uv, sampling.x)) * sampling.y + sampling.z, 0.0, 1.0);
+#endif
+})";
+
+} // namespace
+
+FlatBatch::FlatBatch(Renderer::Stats& stats)
+    : stats_(stats), plain_(vertexShader, fragmentShader),
+      textured_(vertexShader, std::string("#define TEXTURED\n") + fragmentShader) {
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    constexpr std::size_t stride = sizeof(FlatVertex);
+    gl::setAttribute(0, 4, GL_FLOAT, stride, offsetof(FlatVertex, position));
+    gl::setAttribute(1, 4, GL_UNSIGNED_BYTE, stride, offsetof(FlatVertex, color));
+    gl::setAttribute(2, 4, GL_FLOAT, stride, offsetof(FlatVertex, offset));
+    gl::setAttribute(3, 4, GL_FLOAT, stride, offsetof(FlatVertex, core));
+    gl::setAttribute(4, 3, GL_FLOAT, stride, offsetof(FlatVertex, texel));
+    gl::setAttribute(5, 2, GL_FLOAT, stride, offsetof(FlatVertex, gain));
+}
+
+void FlatBatch::add(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices,
+                    GLuint texture, float pixels) {
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().scissor != scissor_)
+        runs_.push_back({texture, scissor_, indices_.size(), 0, 0});
+    runs_.back().indexCount += indices.size();
+    runs_.back().pixels += pixels;
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (const std::uint32_t index : indices)
+        indices_.push_back(base + index);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void FlatBatch::mergeSmallRuns() {
+    std::vector<float> plainSizes(mostPlainRuns + 1, leastPlainPixels);
+    for (const Run& run : runs_)
+        if (run.texture == 0)
+            plainSizes.push_back(run.pixels);
+    std::nth_element(plainSizes.begin(), plainSizes.begin() + mostPlainRuns, plainSizes.end(),
+                     std::greater());
+    const float limit = plainSizes[mostPlainRuns];
+    const auto staysPlain = [limit](const Run& run) { return run.texture == 0 && run.pixels > limit; };
+
+    std::size_t last = 0;
+    for (std::size_t i = 1; i < runs_.size(); ++i) {
+        Run& merged = runs_[last];
+        const Run& next = runs_[i];
+        const bool texturesAgree = merged.texture == 0 || next.texture == 0 || merged.texture == next.texture;
+        if (texturesAgree && merged.scissor == next.scissor && !staysPlain(merged) && !staysPlain(next)) {
+            merged.texture = std::max(merged.texture, next.texture);
+            merged.indexCount += next.indexCount;
+        } else {
+            runs_[++last] = next;
+        }
+    }
+    runs_.resize(last + 1);
+}
+
+void FlatBatch::flush() {
+    if (runs_.empty())
+        return;
+    mergeSmallRuns();
+    const Stopwatch stopwatch(stats_.driverSeconds);
+    glBindVertexArray(vertexArray_);
+    gl::upload(GL_ARRAY_BUFFER, vertexBuffer_, vertices_, GL_STREAM_DRAW);
+    gl::upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, GL_STREAM_DRAW);
+    for (const Run& run : runs_) {
+        (run.texture != 0 ? textured_ : plain_).use();
+        if (run.texture != 0)
+            glBindTexture(GL_TEXTURE_2D_ARRAY, run.texture);
+        run.scissor.setScissor();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
+    }
+    stats_.drawCalls += static_cast<int>(runs_.size());
+    stats_.triangles += static_cast<int>(indices_.size() / 3);
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+}
+
+} // namespace thistlecap

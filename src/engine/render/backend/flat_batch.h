@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/backend/bitmap.h"
+#include "engine/render/backend/gl.h"
+#include "engine/render/renderer.h"
+
+#include <span>
+
+namespace thistlecap {
+
+/// One corner of a flat triangle. Shapes, pictures and letters are all the same to the shader: a
+/// colour, times a sharpened texture sample, times the coverage of a rounded box. The defaults give
+/// just the colour.
+struct FlatVertex {
+    static constexpr float filled = 1e5f;
+
+    Vec4 position;       ///< In clip space.
+    Bitmap::Pixel color; ///< Multiplied by its alpha.
+
+    // The box, in pixels along its own axes.
+    Vec2 offset{0};      ///< From its centre.
+    Vec2 radii{1};       ///< Of its corners.
+    Vec2 core{0};        ///< From its centre to those of its corners.
+    float rim = filled;  ///< How far in from its edge it is painted.
+    float sharpness = 1; ///< The reciprocal of its edge's width.
+
+    Vec3 texel{0}; ///< Coordinates and layer.
+    float gain = 0;
+    float bias = 1;
+};
+
+/// Collects flat triangles in painting order, and draws them in a few calls.
+class FlatBatch {
+public:
+    explicit FlatBatch(Renderer::Stats& stats);
+
+    /// Cuts what is added from now on to a region.
+    void setScissor(gl::Region region) { scissor_ = region; }
+    /// `texture` is 0 for plain shapes; `pixels` is roughly how many the triangles cover.
+    void add(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices, GLuint texture,
+             float pixels);
+    /// Draws what was added into the bound target, with the current viewport and depth test.
+    void flush();
+
+private:
+    /// Consecutive triangles with one texture and scissor.
+    struct Run {
+        GLuint texture;
+        gl::Region scissor;
+        std::size_t firstIndex;
+        std::size_t indexCount;
+        float pixels;
+    };
+
+    void mergeSmallRuns();
+
+    Renderer::Stats& stats_;
+    gl::Program plain_;
+    gl::Program textured_;
+    gl::VertexArray vertexArray_;
+    gl::Buffer vertexBuffer_;
+    gl::Buffer indexBuffer_;
+    std::vector<FlatVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Run> runs_;
+    gl::Region scissor_;
+};
+
+} // namespace thistlecap
