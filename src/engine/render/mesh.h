@@ -63,14 +63,14 @@ public:
     std::uint64_t key() const { return data_->key; }
     const Bounds& bounds() const { return data_->bounds; }
     /// A few outermost points, which outline its shadow.
-    const std::vector<Vec3>& extremes() const { return data_->extremes; }
+    const std::vector<Vec3>& extremes() const;
 
 private:
     struct Data {
         Mesh mesh;
         std::uint64_t key;
         Bounds bounds;
-        std::vector<Vec3> extremes;
+        mutable std::vector<Vec3> extremes; // Found on first use.
     };
     std::shared_ptr<const Data> data_;
 };

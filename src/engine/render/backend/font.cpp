@@ -10,7 +10,6 @@
 namespace thistlecap {
 namespace {
 
-constexpr const char* fontFile = "fonts/Dosis-ExtraBold.otf";
 constexpr int curveSteps = 8;
 
 using Contours = std::vector<Font::Contour>;
@@ -56,9 +55,8 @@ int cubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
 } // namespace
 
 Font::Font() {
-    if (FT_Init_FreeType(&library_) != 0 ||
-        FT_New_Face(library_, assetPath(fontFile).c_str(), 0, &face_) != 0)
-        log::error("missing asset {}", fontFile);
+    if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, assetPath(file).c_str(), 0, &face_) != 0)
+        log::error("missing asset {}", file);
 }
 
 Font::~Font() {

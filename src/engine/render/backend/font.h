@@ -20,6 +20,8 @@ public:
     };
     using Contour = std::vector<Vec2>;
 
+    static constexpr const char* file = "fonts/Dosis-ExtraBold.otf";
+
     Font();
     ~Font();
     Font(const Font&) = delete;

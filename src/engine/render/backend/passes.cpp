@@ -44,6 +44,7 @@ void Renderer::Passes::draw() {
         drawCanvases(true);
         for (const Camera* camera : Camera::all())
             drawCamera(*camera);
+        endWorld();
         drawCanvases(false);
         batch_.flush();
         glDisable(GL_SCISSOR_TEST);
@@ -60,17 +61,26 @@ gl::Size Renderer::Passes::bindOutput() {
     return size_;
 }
 
-float Renderer::Passes::depthAt(Vec2) {
-    return 1;
+float Renderer::Passes::depthAt(Vec2 stagePoint) {
+    return hasDepthTexture_ ? effects_.readDepth(depth_.texture(), stagePoint / stage().size + 0.5f) : 1;
 }
 
 void Renderer::Passes::beginFrame() {
     const long elapsed = gameTime().frameCount - std::exchange(lastFrameCount_, gameTime().frameCount);
     art_.beginFrame(elapsed > 0 && elapsed <= mostFramesBetweenDraws);
+    models_.beginFrame();
     list_.gather();
+    hasDepthTexture_ = false;
 
     size_ = stage().pixels;
-    bindOutput();
+    // Flat things smooth their own edges; only models need more than one sample for a pixel.
+    if (list_.solids.empty()) {
+        bindOutput();
+        worldFramebuffer_ = target_ == Target::Window ? 0 : offscreen_.framebuffer();
+    } else {
+        smooth_.bind(size_);
+        worldFramebuffer_ = smooth_.framebuffer();
+    }
     gl::Region{{0, 0}, size_}.setViewport();
     glClearColor(emptyScreen.r, emptyScreen.g, emptyScreen.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -97,8 +107,68 @@ void Renderer::Passes::drawCamera(const Camera& camera) {
         fill(region, *camera.background);
     pen_.setView(viewOf(camera));
     sortFlats(camera);
-    for (const Sorted& entry : sorted_)
-        paint(*entry.flat, region);
+    if (models_.select(list_, camera, pen_.view())) {
+        drawInDepth(camera, region);
+        if (camera.depthTexture)
+            drawDepthTexture(camera, region);
+    } else {
+        for (const Sorted& entry : sorted_)
+            paint(*entry.flat, region);
+    }
+    if (camera.blur > 0) {
+        batch_.flush();
+        effects_.blur(worldFramebuffer_, size_, region, camera.blur * stage().pixelsPerUnit());
+    }
+}
+
+void Renderer::Passes::drawInDepth(const Camera& camera, gl::Region region) {
+    const Lighting lighting(list_, camera);
+    batch_.flush();
+    region.setScissor();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    models_.drawOpaque(lighting);
+
+    // The offset lets a flat thing lie right on a model's face.
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -8);
+    auto entry = sorted_.begin();
+    for (; entry != sorted_.end() && !lighting.liesOverShadows(*entry->flat); ++entry)
+        paint(*entry->flat, region);
+    lighting.paintShadows(pen_, region);
+    for (; entry != sorted_.end(); ++entry)
+        paint(*entry->flat, region);
+    batch_.flush();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    region.setScissor();
+    models_.drawTranslucent(lighting);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::Passes::drawDepthTexture(const Camera& camera, gl::Region region) {
+    depth_.bind(size_);
+    const bool isFirst = !std::exchange(hasDepthTexture_, true);
+    (isFirst ? gl::Region{{0, 0}, size_} : region).setScissor();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    region.setScissor();
+    glEnable(GL_DEPTH_TEST);
+    models_.drawOpaque(Lighting(list_, camera));
+    glDisable(GL_DEPTH_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFramebuffer_);
+}
+
+void Renderer::Passes::endWorld() {
+    if (worldFramebuffer_ != smooth_.framebuffer())
+        return;
+    batch_.flush();
+    bindOutput();
+    if (target_ == Target::Window)
+        effects_.present(smooth_, size_);
+    else
+        copyPixels(smooth_.framebuffer(), {{0, 0}, size_});
 }
 
 void Renderer::Passes::sortFlats(const Camera& camera) {

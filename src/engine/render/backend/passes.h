@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/render/backend/draw_list.h"
-#include "engine/render/backend/pen.h"
-#include "engine/render/backend/surface.h"
-#include "engine/render/camera.h"
+#include "engine/render/backend/model_batch.h"
+#include "engine/render/backend/screen_effects.h"
 
 namespace thistlecap {
 
@@ -29,6 +27,11 @@ private:
     void beginFrame();
     void drawCanvases(bool behind);
     void drawCamera(const Camera& camera);
+    /// Draws the selected models, their shadows and the sorted flat things, hiding each other by depth.
+    void drawInDepth(const Camera& camera, gl::Region region);
+    void drawDepthTexture(const Camera& camera, gl::Region region);
+    /// Brings what the cameras drew into the output, if they drew elsewhere.
+    void endWorld();
     void sortFlats(const Camera& camera);
     void paint(const DrawList::Flat& flat, gl::Region region);
     void fill(gl::Region region, Color color);
@@ -42,7 +45,13 @@ private:
     ArtCache art_;
     FlatBatch batch_{stats_};
     Pen pen_{batch_, art_};
+    ModelBatch models_{art_, stats_};
+    ScreenEffects effects_{stats_};
     Surface offscreen_{Surface::Kind::Colour};
+    Surface smooth_{Surface::Kind::Multisampled};
+    Surface depth_{Surface::Kind::Depth};
+    GLuint worldFramebuffer_ = 0;
+    bool hasDepthTexture_ = false;
 };
 
 } // namespace thistlecap

@@ -2,7 +2,7 @@
 
 #include "engine/render/backend/pen.h"
 
-/// The three kinds of smooth-edged shape that all others are made of.
+/// The kinds of smooth-edged shape that all others are made of.
 namespace thistlecap::shapes {
 
 /// A box with elliptical corners; with the largest radii, an ellipse.
@@ -25,7 +25,9 @@ void paintBox(Pen& pen, const Box& box, Color top, Color bottom);
 void paintGlow(Pen& pen, Vec2 centre, Vec2 radii, Color inner, Color outer);
 /// A stroke with round ends and joins.
 void paintStroke(Pen& pen, std::vector<StrokePoint> points, bool closed);
-/// A filled outline, whose edge fades out over `blur` local units, or else one pixel.
-void paintPolygon(Pen& pen, std::span<const Vec2> points, Color color, float blur = 0);
+/// A filled outline.
+void paintPolygon(Pen& pen, std::span<const Vec2> points, Color color);
+/// A convex outline that fades out from `blur` inside its edge to `blur` outside.
+void paintSoftHull(Pen& pen, std::span<const Vec2> points, Color color, float blur);
 
 } // namespace thistlecap::shapes

@@ -1,0 +1,158 @@
+#include "engine/render/backend/model_batch.h"
+
+#include "engine/render/backend/model_shaders.h"
+#include "engine/render/backend/stopwatch.h"
+
+#include <tuple>
+
+namespace thistlecap {
+namespace {
+
+constexpr long framesKeptUnused = 30;
+constexpr GLuint firstInstanceInput = 4;
+constexpr float largestPrint = 1000; // In pixels.
+
+} // namespace
+
+bool ModelBatch::Item::joins(const Item& other) const {
+    return mesh->key() == other.mesh->key() && texture == other.texture && mirrored == other.mirrored;
+}
+
+void ModelBatch::beginFrame() {
+    ++frame_;
+    std::erase_if(meshes_,
+                  [this](const auto& mesh) { return frame_ - mesh.second.lastUsed > framesKeptUnused; });
+}
+
+ModelBatch::Item ModelBatch::itemFor(const DrawList::Solid& solid, const View& view) {
+    const Model& model = *solid.model;
+    const Material& material = *model.material;
+    const Mat4& toWorld = solid.toWorld;
+    const Vec4 centre = view.toClip * (toWorld * Vec4(model.mesh.bounds().centre(), 1));
+    const bool mirrored = dot(cross(Vec3(toWorld[0]), Vec3(toWorld[1])), Vec3(toWorld[2])) < 0;
+    Item item{&model.mesh,
+              0,
+              mirrored,
+              centre.z,
+              {toWorld, solid.color, {material.gloss, clamp01(material.glow), 0}}};
+    if (!material.picture)
+        return item;
+
+    const float pixelsPerUnit =
+        (view.toClip * Vec4(view.up, 0)).y / std::max(centre.w, 0.01f) * view.screenPixels.y / 2;
+    const float pixels =
+        std::min(length(toWorld * Vec4(model.mesh.bounds().size(), 0)) * pixelsPerUnit, largestPrint);
+    const Vec2 shape = material.picture.size();
+    if (const auto placed = art_.picture(material.picture, shape / std::max(shape.x, shape.y) * pixels)) {
+        // Half a texel in, where the clear border does not show.
+        const Vec2 inset = 0.5f / placed->texels;
+        const Vec3 corner = placed->at(inset);
+        item.texture = placed->slot.texture;
+        item.instance.glossGlowLayer.z = corner.z;
+        item.instance.pictureArea = Vec4(Vec2(corner), Vec2(placed->at(1.f - inset) - corner));
+    }
+    return item;
+}
+
+bool ModelBatch::select(const DrawList& list, const Camera& camera, const View& view) {
+    toClip_ = view.toClip;
+    opaque_.clear();
+    translucent_.clear();
+    for (const DrawList::Solid& solid : list.solids)
+        if (camera.seesLayer(solid.model->object().layer))
+            (solid.color.a < 1 ? translucent_ : opaque_).push_back(itemFor(solid, view));
+
+    // Small meshes first: they tend to stand in front of large ones, whose hidden pixels are then skipped.
+    const auto rank = [](const Item& item) {
+        const Vec3 size = item.mesh->bounds().size();
+        return std::tuple(dot(size, size), item.mesh->key(), item.texture, item.mirrored);
+    };
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [&](const Item& a, const Item& b) { return rank(a) < rank(b); });
+    std::stable_sort(translucent_.begin(), translucent_.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    return !opaque_.empty() || !translucent_.empty();
+}
+
+void ModelBatch::drawOpaque(const Lighting& lighting) {
+    glDisable(GL_BLEND);
+    draw(opaque_, lighting);
+    glEnable(GL_BLEND);
+}
+
+void ModelBatch::drawTranslucent(const Lighting& lighting) {
+    draw(translucent_, lighting);
+}
+
+void ModelBatch::draw(const std::vector<Item>& items, const Lighting& lighting) {
+    if (items.empty())
+        return;
+    instances_.clear();
+    for (const Item& item : items)
+        instances_.push_back(item.instance);
+
+    const Stopwatch stopwatch(stats_.driverSeconds);
+    gl::upload(GL_ARRAY_BUFFER, instanceBuffer_, instances_, GL_STREAM_DRAW);
+    glEnable(GL_CULL_FACE);
+    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
+        const Item& item = items[first];
+        while (end < items.size() && items[end].joins(item))
+            ++end;
+        if (first == 0 || item.texture != items[first - 1].texture) {
+            useProgram(item.texture != 0, lighting);
+            glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
+        }
+        bindMesh(*item.mesh, first);
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        const auto indexCount = static_cast<GLsizei>((*item.mesh)->indices.size());
+        const auto count = static_cast<GLsizei>(end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+        ++stats_.drawCalls;
+        stats_.triangles += indexCount / 3 * count;
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void ModelBatch::useProgram(bool textured, const Lighting& lighting) {
+    std::optional<gl::Program>& program = programs_[2 * textured + lighting.hasLamps()];
+    if (!program) {
+        const std::string options = std::string(textured ? "#define TEXTURED\n" : "") +
+                                    (lighting.hasLamps() ? "#define LAMPS\n" : "");
+        program.emplace(model_shaders::vertex, options + model_shaders::fragment);
+    }
+    program->use();
+    glUniformMatrix4fv(program->uniform("toClip"), 1, GL_FALSE, &toClip_[0].x);
+    lighting.apply(*program);
+}
+
+void ModelBatch::bindMesh(const SharedMesh& mesh, std::size_t firstInstance) {
+    const auto [entry, isNew] = meshes_.try_emplace(mesh.key());
+    Buffers& buffers = entry->second;
+    buffers.lastUsed = frame_;
+    glBindVertexArray(buffers.vertexArray);
+    if (isNew) {
+        using Vertex = Mesh::Vertex;
+        gl::upload(GL_ARRAY_BUFFER, buffers.vertices, mesh->vertices, GL_STATIC_DRAW);
+        gl::upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh->indices, GL_STATIC_DRAW);
+        gl::setAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        gl::setAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+        gl::setAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+        gl::setAttribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
+    }
+
+    // OpenGL ES 3.0 cannot start a call at a later instance, so the inputs are moved there.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    GLuint location = firstInstanceInput;
+    const auto feed = [&](GLint count, std::size_t offset) {
+        gl::setAttribute(location, count, GL_FLOAT, sizeof(Instance),
+                         firstInstance * sizeof(Instance) + offset);
+        glVertexAttribDivisor(location++, 1);
+    };
+    for (std::size_t column = 0; column < 4; ++column)
+        feed(4, offsetof(Instance, toWorld) + column * sizeof(Vec4));
+    feed(4, offsetof(Instance, color));
+    feed(3, offsetof(Instance, glossGlowLayer));
+    feed(4, offsetof(Instance, pictureArea));
+}
+
+} // namespace thistlecap
