@@ -1,0 +1,49 @@
+#include "driver/driver.h"
+#include "ui/game_menu.h"
+#include "ui/result_panel.h"
+#include "ui/sound.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::ui {
+namespace {
+
+TEST(OutcomeTest, OnlyAStrictlyHighestScoreWins) {
+    EXPECT_EQ(Outcome::highestWins({3, 5, 0, 2}).title, "Blue wins!");
+    EXPECT_EQ(Outcome::highestWins({5, 1, 5}).title, Outcome::draw().title);
+    EXPECT_EQ(Outcome::win(2, {4, 1}).rows.front().tint, blue);
+}
+
+TEST(ResultPanelTest, ItWorksWhilePausedButIgnoresTheTapsThatEndedTheGame) {
+    Driver game;
+    int replays = 0;
+    game.load([&](Scene& scene) { resultPanel(scene, {}, [&] { ++replays; }); });
+    gameTime().scale = 0;
+    scene().roots().back()->get<ResultPanel>()->show(Outcome::win(1, {2, 1}));
+    game.wait(0.3f);
+    game.tap(game.stagePoint("Play again"));
+    EXPECT_EQ(replays, 0);
+    game.press("Play again");
+    EXPECT_EQ(replays, 1);
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST(GameMenuTest, ChoicesReportTheirIndexAndClickOnlyWhileEffectsAreOn) {
+    Driver game;
+    int board = -1;
+    int players = 0;
+    game.load([&](Scene& scene) {
+        GameMenu menu(scene, "Game", "common/star", "Play it.");
+        menu.options("Board", {"Small", "Large"}, 0, [&](int index) { board = index; });
+        menu.playerCounts({2, 3, 4}, [&](int count) { players = count; });
+    });
+    game.press("Large");
+    store().set(effectsKey, 1);
+    game.press("4 players");
+    EXPECT_EQ(board, 1);
+    EXPECT_EQ(players, 4);
+    EXPECT_EQ(game.sounds().size(), 1u);
+}
+
+} // namespace
+} // namespace thistlecap::ui
