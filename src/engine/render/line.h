@@ -24,8 +24,7 @@ public:
 };
 
 /// A tail that tapers and fades behind its moving object. Its order starts at -1, so that it lies below
-/// that object: give the table a lower order still. Switching it off,
-/// or hiding it, clears it.
+/// that object: give the table a lower order still. Switching it off, or hiding it, clears it.
 class Trail : public Drawable {
 public:
     Trail(float width, float duration, Color tint = white);

@@ -11,7 +11,7 @@ namespace thistlecap {
 
 /// A solid shape made of triangles. The builders centre it on the origin, round ones about the y axis.
 ///
-/// A software renderer draws some 8000 triangles in a millisecond: keep `segments` low on small things.
+/// A software renderer draws some 6000 triangles in a millisecond: keep `segments` low on small things.
 struct Mesh {
     struct Vertex {
         Vec3 position{0};

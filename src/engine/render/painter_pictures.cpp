@@ -1,3 +1,4 @@
+#include "engine/render/backend/outline.h"
 #include "engine/render/backend/pen.h"
 #include "engine/render/painter.h"
 
@@ -18,6 +19,20 @@ Rect filledPart(Fill fill, float amount) {
 Vec2 onSquare(float angle) {
     const Vec2 way = direction(90 - angle);
     return way / std::max(std::abs(way.x), std::abs(way.y));
+}
+
+/// Smooths the side of a quad that runs from its first corner to its last, as the edge of a huge box.
+void smoothLastSide(std::array<FlatVertex, 4>& quad, Vec2 screenPixels) {
+    constexpr float hugeHalf = 8192;
+    const auto pixelOf = [&](const FlatVertex& vertex) {
+        return Vec2(vertex.position) / vertex.position.w * screenPixels / 2.f;
+    };
+    const Vec2 start = pixelOf(quad.front());
+    const Vec2 way = unit(pixelOf(quad.back()) - start);
+    for (FlatVertex& vertex : quad) {
+        vertex.core = Vec2(hugeHalf);
+        vertex.offset.x = hugeHalf + vertex.radii.x + 0.5f - std::abs(outline::cross(way, pixelOf(vertex) - start));
+    }
 }
 
 } // namespace
@@ -59,7 +74,10 @@ void Painter::picturePart(Picture picture, Rect rect, Fill fill, float amount, C
         const auto edge = [&](float angle) {
             return vertex(onSquare(sense * std::min(90.f * quarter + angle, end)));
         };
-        pen_.quad({vertex({0, 0}), edge(0), edge(45), edge(90)}, placed->slot.texture, area / 4);
+        std::array quad{vertex({0, 0}), edge(0), edge(45), edge(90)};
+        if (90.f * (quarter + 1) > end)
+            smoothLastSide(quad, pen_.view().screenPixels);
+        pen_.quad(quad, placed->slot.texture, area / 4);
     }
 }
 

@@ -49,7 +49,7 @@ void Renderer::Passes::draw() {
         batch_.flush();
         glDisable(GL_SCISSOR_TEST);
     }
-    stats_.paintSeconds -= stats_.driverSeconds;
+    stats_.paintSeconds -= stats_.driverSeconds + stats_.waitSeconds;
     stats_.textureBytes = art_.atlas().bytes();
 }
 
@@ -117,6 +117,7 @@ void Renderer::Passes::drawCamera(const Camera& camera) {
     }
     if (camera.blur > 0) {
         batch_.flush();
+        const Stopwatch stopwatch(stats_.waitSeconds);
         effects_.blur(worldFramebuffer_, size_, region, camera.blur * stage().pixelsPerUnit());
     }
 }
@@ -164,6 +165,7 @@ void Renderer::Passes::endWorld() {
     if (worldFramebuffer_ != smooth_.framebuffer())
         return;
     batch_.flush();
+    const Stopwatch stopwatch(stats_.waitSeconds);
     bindOutput();
     if (target_ == Target::Window)
         effects_.present(smooth_, size_);

@@ -13,24 +13,10 @@ namespace thistlecap {
 namespace {
 
 constexpr std::size_t hexLength = 6;
-using Swatches = std::array<std::string, 3>;
 
 std::string hexOf(Color color) {
     const auto byte = [](float channel) { return std::lround(clamp01(channel) * 255); };
     return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
-
-/// Replaces the key colours in one pass, so that a replacement is never replaced in its turn.
-void recolour(std::string& svg, const Swatches& swatches) {
-    constexpr std::array keyColours{"FF5A5F", "C8373F", "FFA4A7"};
-    for (std::size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
-        for (std::size_t i = 0; i < keyColours.size(); ++i) {
-            if (SDL_strncasecmp(svg.c_str() + at + 1, keyColours[i], hexLength) == 0) {
-                svg.replace(at + 1, hexLength, swatches[i]);
-                break;
-            }
-        }
-    }
 }
 
 /// The numbers in an attribute of a tag.
@@ -80,17 +66,27 @@ PictureSource read(std::string_view name) {
 
 } // namespace
 
+void recolour(std::string& svg, Tint tint) {
+    const std::array swatches{hexOf(tint.top), hexOf(tint.side), hexOf(tint.light())};
+    constexpr std::array keyColours{"FF5A5F", "C8373F", "FFA4A7"};
+    for (std::size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
+        for (std::size_t i = 0; i < keyColours.size(); ++i) {
+            if (SDL_strncasecmp(svg.c_str() + at + 1, keyColours[i], hexLength) == 0) {
+                svg.replace(at + 1, hexLength, swatches[i]);
+                break;
+            }
+        }
+    }
+}
+
 int PictureLibrary::find(std::string_view name, std::optional<Tint> tint) {
-    Swatches swatches;
-    if (tint)
-        swatches = {hexOf(tint->top), hexOf(tint->side), hexOf(tint->light())};
-    const std::string fullName = fmt::format("{}#{}{}", name, swatches[0], swatches[1]);
+    const std::string fullName = std::string(name) + (tint ? "#" + hexOf(tint->top) + hexOf(tint->side) : "");
     if (const auto known = ids_.find(fullName); known != ids_.end())
         return known->second;
 
     PictureSource made = tint ? source(find(name, std::nullopt)) : read(name);
     if (tint)
-        recolour(made.svg, swatches);
+        recolour(made.svg, *tint);
     made.key = std::hash<std::string>()(fullName);
     sources_.push_back(std::move(made));
     return ids_[fullName] = static_cast<int>(sources_.size()) - 1;

@@ -20,6 +20,9 @@ struct PictureSource {
     Bitmap rasterise(int longerSide) const;
 };
 
+/// Replaces the key colours of SVG text, in one pass so that no replacement is replaced in its turn.
+void recolour(std::string& svg, Tint tint);
+
 /// The pictures that an application has made, by id.
 class PictureLibrary {
 public:

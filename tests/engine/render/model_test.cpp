@@ -1,0 +1,114 @@
+#include "engine/render/light.h"
+#include "engine/render/model.h"
+#include "engine/render/pixel_fixture.h"
+
+namespace thistlecap {
+namespace {
+
+class ModelTest : public PixelFixture {
+protected:
+    static Model& addGlowingBall(Vec3 place, Color color) {
+        Model& ball = scene().add("ball").at(place).add<Model>(Mesh::sphere(100), color);
+        *ball.material = {.gloss = 0, .glow = 1};
+        return ball;
+    }
+
+    Camera& camera = addCamera();
+};
+
+TEST(MeshTest, BuildersMakeClosedSolidsThatFaceOutwards) {
+    const std::vector<Vec2> corner{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const std::vector<std::pair<Mesh, float>> cases{
+        {Mesh::box({1, 2, 3}), 6},
+        {Mesh::roundedBox(Vec3(2), 1, 6), 4 * pi / 3},
+        {Mesh::sphere(1, 48), 4 * pi / 3},
+        {Mesh::cylinder(1, 2, 0.1f, 48), 2 * pi},
+        {Mesh::capsule(1, 4, 48), 2 * pi + 4 * pi / 3},
+        {Mesh::torus(2, 1, 48), 4 * pi * pi},
+        {Mesh::lathe({{0, 0}, {1, 0}, {0, 3}}, 48), pi},
+        {Mesh::extruded(corner, 2, 0.05f), 6},
+        {Mesh::box(Vec3(1)).scaled({-2, 1, 1}).append(Mesh::box(Vec3(1))), 3},
+    };
+    for (const auto& [built, expected] : cases) {
+        // Away from the origin, a hole or a reversed face shows in the signed volume.
+        const Mesh mesh = built.moved({5, 7, 9});
+        const auto point = [&](std::size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+        float volume = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+            volume += dot(point(i), cross(point(i + 1), point(i + 2))) / 6;
+        EXPECT_NEAR(volume, expected, expected * 0.06f);
+    }
+}
+
+TEST_F(ModelTest, ModelsAndFlatThingsHideEachOtherByDepth) {
+    addGlowingBall({-300, 0, 0}, red).object().scaled({-1, 1, 1});
+    addGlowingBall({0, 0, 300}, red);
+    addGlowingBall({300, 0, 0}, red.withAlpha(0.5f));
+    addSquare(scene().add("sheet").at(0, 0, 50), blue, 1000);
+    addSquare(addCanvas().at(-300, 60), green, 40);
+    draw();
+    EXPECT_THAT(at(-300, 0), Shows(red));
+    EXPECT_THAT(at(-300, 60), Shows(green));
+    EXPECT_THAT(at(0, 0), Shows(blue));
+    EXPECT_THAT(at(300, 0), Shows(rgb(0x800080)));
+}
+
+TEST_F(ModelTest, EqualMeshesAreDrawnInOneCallInTheirOwnColours) {
+    for (int i = 0; i < 40; ++i)
+        addGlowingBall({i % 2 == 0 ? -200 : 200, 0, i}, i % 2 == 0 ? red : green);
+    draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_THAT(at(-200, 0), Shows(red));
+    EXPECT_THAT(at(200, 0), Shows(green));
+}
+
+TEST_F(ModelTest, LightAndShadowFollowTheSunAndLamps) {
+    addSquare(scene().add("table"), white, 2000).object().add<GroundShadow>(Vec3(0, 0, -1));
+    scene().add("sun").add<Sun>(Vec3(1, 0, 1));
+    scene().add("ball").at(0, 0, -200).add<Model>(Mesh::sphere(100), rgb(0x808080)).castsShadow = true;
+    draw();
+    const float shadedSide = at(80, 0).r;
+    EXPECT_GT(at(-80, 0).r, shadedSide + 0.1f);
+    EXPECT_LT(at(200, 0).r, 0.8f);
+    EXPECT_THAT(at(-200, 0), Shows(white));
+
+    scene().add("lamp").at(200, 0, -300).add<PointLight>(red, 600.f);
+    draw();
+    EXPECT_GT(at(80, 0).r, shadedSide + 0.1f);
+}
+
+TEST_F(ModelTest, TheDepthTextureHoldsTheDistanceOfModels) {
+    camera.nearPlane = 0;
+    camera.depthTexture = true;
+    addGlowingBall({0, 200, 0}, red);
+    draw();
+    EXPECT_NEAR(renderer.depthAt({0, 200}), 0.4f, 0.005f);
+    EXPECT_EQ(renderer.depthAt({0, -200}), 1);
+    EXPECT_THAT(at(0, 200), Shows(red));
+}
+
+TEST_F(ModelTest, BlurSpreadsTheWorldBothWaysAndSparesTheCanvas) {
+    camera.blur = 60;
+    addSquare(scene().add("square"), white);
+    addSquare(addCanvas().at(500, 0), white);
+    for (int models = 0; models < 2; ++models) {
+        draw();
+        for (const Color beside : {at(110, 0), at(0, 110)})
+            EXPECT_NEAR(beside.r, 0.35f, 0.2f);
+        EXPECT_THAT(at(610, 0), Shows(black));
+        addGlowingBall({-500, 0, 0}, red);
+    }
+}
+
+TEST_F(ModelTest, AWindowGetsModelsToo) {
+    stage().resize(16, 9); // The context's own window is tiny.
+    addGlowingBall({0, 0, 0}, red).object().scaled(4);
+    Renderer inWindow(Renderer::Target::Window);
+    inWindow.draw();
+    shot = inWindow.screenshot();
+    EXPECT_THAT(at(0, 0), Shows(red));
+    EXPECT_THAT(at(900, 0), Shows(black));
+}
+
+} // namespace
+} // namespace thistlecap
