@@ -31,7 +31,8 @@ void smoothLastSide(std::array<FlatVertex, 4>& quad, Vec2 screenPixels) {
     const Vec2 way = unit(pixelOf(quad.back()) - start);
     for (FlatVertex& vertex : quad) {
         vertex.core = Vec2(hugeHalf);
-        vertex.offset.x = hugeHalf + vertex.radii.x + 0.5f - std::abs(outline::cross(way, pixelOf(vertex) - start));
+        vertex.offset.x =
+            hugeHalf + vertex.radii.x + 0.5f - std::abs(outline::cross(way, pixelOf(vertex) - start));
     }
 }
 

@@ -29,8 +29,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
-        double paintSeconds = 0;      ///< Walking the scene and making vertices.
-        double driverSeconds = 0;     ///< Handing them to OpenGL.
+        double paintSeconds = 0;  ///< Walking the scene and making vertices.
+        double driverSeconds = 0; ///< Handing them to OpenGL.
         /// Blurring, and smoothing the edges of models. For these a software driver first draws all that
         /// came before, so this time belongs to the whole frame and not to its submission.
         double waitSeconds = 0;

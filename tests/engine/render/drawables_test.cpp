@@ -11,17 +11,12 @@
 namespace thistlecap {
 namespace {
 
-class DrawablesTest : public TouchFixture {
-protected:
-    void pass(int frames) {
-        while (frames-- > 0)
-            app.frame();
-    }
-};
+using DrawablesTest = TouchFixture;
 
 TEST_F(DrawablesTest, AMissingPictureIsLoggedOnceWhenItIsMade) {
     int errors = 0;
-    const log::Sink before = log::observe([&](log::Level level, auto) { errors += level == log::Level::Error; });
+    const log::Sink before =
+        log::observe([&](log::Level level, auto) { errors += level == log::Level::Error; });
     EXPECT_EQ(Picture("common/nothing"), Picture("common/nothing"));
     EXPECT_EQ(Picture("common/star").name(), "common/star");
     log::observe(before);
@@ -55,16 +50,17 @@ TEST_F(DrawablesTest, TextWrapsAndShrinksToFit) {
 
 TEST_F(DrawablesTest, ParticlesKeepToTheirClockAndLeaveTheGamesDrawsAlone) {
     Random untouched = rng();
-    const Ref<Particles> burst =
-        canvas.child("burst").add<Particles>(ParticleStyle{.burst = 8, .life = 0.5f, .destroyWhenDone = true});
-    Particles& stream = canvas.add<Particles>(ParticleStyle{.rate = 30, .duration = 1, .life = 5, .unscaledTime = true});
+    const Ref<Particles> burst = canvas.child("burst").add<Particles>(
+        ParticleStyle{.burst = 8, .life = 0.5f, .destroyWhenDone = true});
+    Particles& stream =
+        canvas.add<Particles>(ParticleStyle{.rate = 30, .duration = 1, .life = 5, .unscaledTime = true});
     gameTime().scale = 0;
-    pass(90);
+    runFrames(90);
     EXPECT_EQ(burst->count(), 8);
     EXPECT_NEAR(stream.count(), 30, 1);
 
     gameTime().scale = 1;
-    pass(35);
+    runFrames(35);
     EXPECT_FALSE(burst);
     EXPECT_EQ(rng().next(), untouched.next());
 }
@@ -72,10 +68,10 @@ TEST_F(DrawablesTest, ParticlesKeepToTheirClockAndLeaveTheGamesDrawsAlone) {
 TEST_F(DrawablesTest, AVideoLoopsOrEndsOnItsLastFrame) {
     Video& video = canvas.add<Video>(std::vector<Picture>(3, "common/star"), Vec2(100), 10.f);
     video.play();
-    pass(27);
+    runFrames(27);
     EXPECT_EQ(video.frame(), 1);
     video.loop = false;
-    pass(60);
+    runFrames(60);
     EXPECT_EQ(video.frame(), 2);
     EXPECT_FALSE(video.playing());
 }
@@ -89,11 +85,9 @@ TEST_F(DrawablesTest, ADebugWindowAnswersTouches) {
         controls.toggle({20, 80, 150, 30}, "Switch", on);
         controls.slider({20, 115, 160, 30}, value, 0, 100);
     });
-    pass(2);
-    for (const Vec2 place : {Vec2(200, -110), Vec2(60, -190), Vec2(200, -260)}) {
-        down(place);
-        up();
-    }
+    runFrames(2);
+    for (const Vec2 place : {Vec2(200, -110), Vec2(60, -190), Vec2(200, -260)})
+        tap(place);
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(on);
     EXPECT_NEAR(value, 50, 2);

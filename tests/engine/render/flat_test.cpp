@@ -16,12 +16,27 @@ TEST_F(FlatTest, ShapesCoverTheirAreaOnceAndHaveSmoothEdges) {
         std::function<void(Painter&)> paint;
     };
     const std::vector<Case> cases{
-        {"ellipse", pi * 300 * 100, [&](Painter& p) { p.ellipse({0, 0}, {300, 100}, half); }},
-        {"ring", 2 * pi * 400 * 30, [&](Painter& p) { p.ring({0, 0}, 400, 30, half); }},
-        {"arc", pi * 300 * 80 + pi * 40 * 40, [&](Painter& p) { p.arc({0, 0}, 300, 80, 0, 180, half); }},
-        {"sector", pi * 300 * 300 * 0.75f, [&](Painter& p) { p.sector({0, 0}, 300, 0, 270, half); }},
+        {"ellipse", pi * 300 * 100,
+         [&](Painter& p) {
+             p.ellipse({0, 0}, {300, 100}, half);
+         }},
+        {"ring", 2 * pi * 400 * 30,
+         [&](Painter& p) {
+             p.ring({0, 0}, 400, 30, half);
+         }},
+        {"arc", pi * 300 * 80 + pi * 40 * 40,
+         [&](Painter& p) {
+             p.arc({0, 0}, 300, 80, 0, 180, half);
+         }},
+        {"sector", pi * 300 * 300 * 0.75f,
+         [&](Painter& p) {
+             p.sector({0, 0}, 300, 0, 270, half);
+         }},
         {"polygon", 400 * 300, [&](Painter& p) { p.polygon(notched, half); }},
-        {"hairline", 800 * 2, [&](Painter& p) { p.line({-400, 0}, {400, 0}, 2, half); }},
+        {"hairline", 800 * 2,
+         [&](Painter& p) {
+             p.line({-400, 0}, {400, 0}, 2, half);
+         }},
     };
     Drawing& drawing = addCanvas().turned(20).scaled({-1, 1, 0}).add<Drawing>(nullptr);
     for (const Case& shape : cases) {
@@ -80,7 +95,8 @@ TEST_F(FlatTest, GroupsFadeAndMasksCutAllBelowThem) {
 
 TEST_F(FlatTest, EachCameraDrawsItsLayersInItsViewportWherePickingSaysSo) {
     addCamera().layers = 1;
-    Camera& inset = scene().add("inset").at(0, 6, -6).turned({40, 10, 0}).add<Camera>(Camera::Perspective{50});
+    Camera& inset =
+        scene().add("inset").at(0, 6, -6).turned({40, 10, 0}).add<Camera>(Camera::Perspective{50});
     inset.viewport = Rect{{500, 200}, {800, 600}};
     inset.background = blue;
     inset.layers = 2;
@@ -107,8 +123,9 @@ TEST_F(FlatTest, PicturesHaveNoDarkFringeAndFillFromTheirSide) {
     ground.setEnabled(false);
     dot.fillAmount = 0.4f;
     using Case = std::pair<Fill, Vec2>;
-    for (const auto& [fill, lit] : {Case{Fill::FromLeft, {-90, 90}}, Case{Fill::FromTop, {90, 90}},
-                                    Case{Fill::Clockwise, {90, -30}}, Case{Fill::Anticlockwise, {-90, -30}}}) {
+    for (const auto& [fill, lit] :
+         {Case{Fill::FromLeft, {-90, 90}}, Case{Fill::FromTop, {90, 90}}, Case{Fill::Clockwise, {90, -30}},
+          Case{Fill::Anticlockwise, {-90, -30}}}) {
         dot.fill = fill;
         draw();
         EXPECT_THAT(at(lit.x, lit.y), Shows(white));

@@ -18,9 +18,11 @@ public:
             strength_ *= box.rim * meanScale / rim_;
         }
         radii_ = glm::clamp(box.radii * scale_, Vec2(0.5f), half_);
-        blur_ = box.blur * meanScale;
+        const float blur = box.blur * meanScale;
+        // A square-cornered box fades within one pixel, or it would not fill those along its edge.
+        sharpness_ = box.radii == Vec2(0) && !blurred_ ? 1 : 1 / (1 / Pen::edgeSharpness + blur);
         // The scale holds at the centre; far parts of a tilted box need more room.
-        margin_ = Pen::edgeMargin * (pen.plane().inPerspective() ? 3.f : 1.f) + blur_ / 2;
+        margin_ = Pen::edgeMargin * (pen.plane().inPerspective() ? 3.f : 1.f) + blur / 2;
     }
 
     bool shows() const { return strength_ > 0; }
@@ -37,7 +39,7 @@ public:
         made.radii = radii_;
         made.core = half_ - radii_;
         made.rim = rim_;
-        made.sharpness = 1 / (1 / Pen::edgeSharpness + blur_);
+        made.sharpness = sharpness_;
         if (!blurred_ && pen_.plane().inPerspective())
             made.sharpness *= std::clamp(pen_.plane().at(centre_).w / std::abs(made.position.w), 0.2f, 5.f);
         return made;
@@ -51,7 +53,7 @@ private:
     Vec2 half_;
     Vec2 radii_;
     float rim_ = FlatVertex::filled;
-    float blur_;
+    float sharpness_;
     float margin_;
     float strength_;
 };
