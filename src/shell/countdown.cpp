@@ -1,0 +1,66 @@
+#include "shell/countdown.h"
+
+#include "engine/animation/tween.h"
+#include "engine/render/stage.h"
+#include "ui/effects.h"
+#include "ui/paint.h"
+#include "ui/screen.h"
+#include "ui/sound.h"
+
+namespace thistlecap::shell {
+namespace {
+
+constexpr float cueVolume = 0.15f;
+
+struct Countdown {
+    bool finished = false;
+};
+
+} // namespace
+
+GeriSayimAudio::GeriSayimAudio()
+    : canvasUst(ui::canvas(scene(), "canvasUst", ui::order::countdown)), shield_(canvasUst.add<TouchArea>()) {
+    canvasUst.add<Drawing>([](Painter& painter) { painter.box({.size = stage().size + 4.f}, 0, ui::ink.withAlpha(0.4f)); });
+}
+
+bool GeriSayimAudio::GerisayimBitti() { return shared<Countdown>().finished; }
+
+void GeriSayimAudio::onCreate() {
+    if (timerVarise)
+        timerVarise->hide();
+}
+
+void GeriSayimAudio::onStart() {
+    shared<Countdown>().finished = false;
+    run(gerisayimses());
+}
+
+Routine GeriSayimAudio::gerisayimses() {
+    co_await seconds(0.25f);
+    ui::playEffect("common/ready", cueVolume);
+    call("Ready", ui::red);
+    co_await seconds(0.85f);
+    ui::playEffect("shell/set-go", cueVolume); // Its second beat falls on "Go!".
+    call("Set", ui::yellow);
+    co_await seconds(0.85f);
+    call("Go!", ui::green);
+    tween::fade(*canvasUst.get<Drawing>(), 0, 0.3f);
+    co_await seconds(0.32f);
+    if (timerVarise)
+        timerVarise->show();
+    shared<Countdown>().finished = true;
+    canvasUst.hide();
+}
+
+void GeriSayimAudio::call(std::string text, Tint tint) {
+    if (banner_)
+        banner_->destroyNow();
+    const auto paint = [tint](Painter& painter) { ui::paintGlossySlab(painter, {.size = {620, 240}}, 76, tint, 18); };
+    banner_ = ui::drawing(canvasUst, "call", paint).object();
+    ui::label(*banner_, std::move(text), {0, 0}, {.size = 160, .color = ui::textOn(tint.top)});
+    banner_->add<ui::PopIn>();
+}
+
+GeriSayimAudio& addCountdown(Scene& scene) { return scene.add("Countdown").add<GeriSayimAudio>(); }
+
+} // namespace thistlecap::shell

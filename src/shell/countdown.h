@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/label.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/touch_area.h"
+
+namespace thistlecap::shell {
+
+/// Countdown audio: the ready-set-go phase that opens a game, 2.27 s long.
+class GeriSayimAudio : public Component {
+public:
+    GeriSayimAudio();
+
+    /// Countdown finished: true once play may begin. It stays so until the next countdown starts.
+    static bool GerisayimBitti();
+
+    Object& canvasUst;      ///< The overlay, hidden at the end.
+    Ref<Object> timerVarise; ///< The game's clock, if it is to be hidden until the end.
+
+    /// By default the overlay takes every touch, those meant for the pause button too.
+    void letTouchesThrough() { shield_.setEnabled(false); }
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    Routine gerisayimses();
+    void call(std::string text, Tint tint);
+
+    TouchArea& shield_;
+    Ref<Object> banner_;
+};
+
+/// Gives a scene the countdown.
+GeriSayimAudio& addCountdown(Scene& scene);
+
+} // namespace thistlecap::shell
