@@ -20,10 +20,13 @@ struct Countdown {
 
 GeriSayimAudio::GeriSayimAudio()
     : canvasUst(ui::canvas(scene(), "canvasUst", ui::order::countdown)), shield_(canvasUst.add<TouchArea>()) {
-    canvasUst.add<Drawing>([](Painter& painter) { painter.box({.size = stage().size + 4.f}, 0, ui::ink.withAlpha(0.4f)); });
+    canvasUst.add<Drawing>(
+        [](Painter& painter) { painter.box({.size = stage().size + 4.f}, 0, ui::ink.withAlpha(0.4f)); });
 }
 
-bool GeriSayimAudio::GerisayimBitti() { return shared<Countdown>().finished; }
+bool GeriSayimAudio::GerisayimBitti() {
+    return shared<Countdown>().finished;
+}
 
 void GeriSayimAudio::onCreate() {
     if (timerVarise)
@@ -55,12 +58,16 @@ Routine GeriSayimAudio::gerisayimses() {
 void GeriSayimAudio::call(std::string text, Tint tint) {
     if (banner_)
         banner_->destroyNow();
-    const auto paint = [tint](Painter& painter) { ui::paintGlossySlab(painter, {.size = {620, 240}}, 76, tint, 18); };
+    const auto paint = [tint](Painter& painter) {
+        ui::paintGlossySlab(painter, {.size = {620, 240}}, 76, tint, 18);
+    };
     banner_ = ui::drawing(canvasUst, "call", paint).object();
     ui::label(*banner_, std::move(text), {0, 0}, {.size = 160, .color = ui::textOn(tint.top)});
     banner_->add<ui::PopIn>();
 }
 
-GeriSayimAudio& addCountdown(Scene& scene) { return scene.add("Countdown").add<GeriSayimAudio>(); }
+GeriSayimAudio& addCountdown(Scene& scene) {
+    return scene.add("Countdown").add<GeriSayimAudio>();
+}
 
 } // namespace thistlecap::shell

@@ -14,7 +14,7 @@ public:
     /// Countdown finished: true once play may begin. It stays so until the next countdown starts.
     static bool GerisayimBitti();
 
-    Object& canvasUst;      ///< The overlay, hidden at the end.
+    Object& canvasUst;       ///< The overlay, hidden at the end.
     Ref<Object> timerVarise; ///< The game's clock, if it is to be hidden until the end.
 
     /// By default the overlay takes every touch, those meant for the pause button too.

@@ -46,6 +46,8 @@ void LevelChanger::OnFadeComplete() {
     animator_.play("FadeIn");
 }
 
-LevelChanger& addFader(Scene& scene) { return ui::canvas(scene, "Fader", ui::order::fader).add<LevelChanger>(); }
+LevelChanger& addFader(Scene& scene) {
+    return ui::canvas(scene, "Fader", ui::order::fader).add<LevelChanger>();
+}
 
 } // namespace thistlecap::shell

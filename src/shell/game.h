@@ -21,6 +21,13 @@ struct Game {
     };
     std::vector<Route> routes;
 
+    /// Work outside the frames, such as a computer player's search, for the benchmark to time.
+    struct TimedWork {
+        std::string name;
+        std::function<void()> run;
+    };
+    std::vector<TimedWork> timedWork;
+
     const std::string& entryScene() const { return scenes.front().name; }
 };
 

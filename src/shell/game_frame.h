@@ -12,7 +12,8 @@ namespace thistlecap::shell {
 
 inline constexpr const char* mainMenuScene = "sahne";
 
-/// A game's entry screen: a ui::GameMenu with the scene canvas, the sound switches and a way back to the main menu.
+/// A game's entry screen: a ui::GameMenu with the scene canvas, the sound switches and a way back to the main
+/// menu.
 ///
 ///     shell::GameMenu menu(scene, "Star Launch", "star-launch/tile", "Tap to jump. Collect five stars!");
 ///     menu.playerCounts({1, 2, 3, 4}, [&choice](int players) { choice.play(players); });

@@ -52,6 +52,8 @@ Routine LoadingTimer::loadingbarwait(std::string sceneName) {
     load->allowActivation = true;
 }
 
-LoadingTimer& addLoadingBar(Scene& scene) { return scene.add(LoadingTimer::objectName).add<LoadingTimer>(); }
+LoadingTimer& addLoadingBar(Scene& scene) {
+    return scene.add(LoadingTimer::objectName).add<LoadingTimer>();
+}
 
 } // namespace thistlecap::shell

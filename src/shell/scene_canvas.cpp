@@ -9,7 +9,9 @@
 
 namespace thistlecap::shell {
 
-void game_canvas::onCreate() { initialiseAds(); }
+void game_canvas::onCreate() {
+    initialiseAds();
+}
 
 void game_canvas::onStart() {
     gameTime().scale = 1;

@@ -78,6 +78,7 @@ void Driver::frames(int count) {
         state_->services.clock += 1.0 / 60;
         for (StartedSound& sound : state_->mixer.takeStarted())
             state_->sounds.push_back({std::move(sound.clip), sound.volume, sound.time});
+        afterFrame();
     }
 }
 

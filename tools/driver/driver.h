@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_entry.h"
 #include "engine/store/store.h"
+#include "shell/game.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,11 +64,15 @@ public:
     void load(std::function<void(Scene&)> build);
     /// Loads the entry scene of the game that has a route to `playScene`, and follows that route.
     void enter(std::string_view playScene);
+    /// Loads a game's entry scene, and follows this one of its routes.
+    void enter(const shell::Game& game, const shell::Game::Route& route);
 
     // Time.
 
     /// Runs frames, a sixtieth of a second each. None run once the game has quit.
     void frames(int count = 1);
+    /// Fires after every frame, whatever ran it: the place for what must always hold.
+    Signal<> afterFrame;
     /// Lets time pass.
     void wait(float seconds);
     /// Runs frames until `condition` holds; false if it still does not after `timeout`.
