@@ -18,6 +18,8 @@ public:
 
     /// The parent of what lies on the card, whose centre is the origin.
     Object& card() const { return *card_; }
+    /// The parent of what lies between the veil and the card.
+    Object& behindCard() const { return *veil_; }
     /// The y on the card at which the room below the title begins, and the y of a row of buttons at its foot.
     float top() const { return size_.y / 2 - 100; }
     float foot() const { return -size_.y / 2 + 108; }
@@ -30,10 +32,6 @@ public:
     void open() { object().show(); }
     void close() { object().hide(); }
     bool isOpen() const { return object().visible(); }
-
-protected:
-    /// The parent of what lies between the veil and the card.
-    Object& behindCard() const { return *veil_; }
 
 private:
     void paintCard(Painter& painter) const;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "soccer/core/menus/scene_names.h"
 #include "soccer/core/menus/tap_screen.h"
+#include "soccer/core/scene_names.h"
 
 #include <array>
 #include <optional>

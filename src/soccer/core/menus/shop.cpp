@@ -2,7 +2,7 @@
 
 #include "engine/store/store.h"
 #include "soccer/core/keys.h"
-#include "soccer/core/menus/scene_names.h"
+#include "soccer/core/scene_names.h"
 #include "ui/effects.h"
 
 namespace thistlecap::soccer {

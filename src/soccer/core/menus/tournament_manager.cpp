@@ -6,7 +6,7 @@
 #include "engine/store/store.h"
 #include "soccer/core/keys.h"
 #include "soccer/core/menus/bracket.h"
-#include "soccer/core/menus/scene_names.h"
+#include "soccer/core/scene_names.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "driver/driver.h"
-#include "soccer/core/menus/scene_names.h"
 #include "soccer/core/menus/scenes.h"
+#include "soccer/core/scene_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/scene/scenes.h"
+#include "shell/game_frame.h"
 #include "soccer/core/keys.h"
 #include "soccer/core/menus/free_coins.h"
 #include "soccer/core/menus/screens/parts.h"
@@ -77,11 +77,10 @@ void addShopRow(ui::GameMenu& menu, MenuController& controller) {
 }
 
 void buildMenu(Scene& scene, const MenuVariant& variant) {
-    ui::GameMenu menu(
+    shell::GameMenu menu(
         scene, "Table Soccer", "soccer/tile",
         "Pull a disc back and let go to flick it. Take turns, and knock the ball into the goal.");
     auto& controller = menu.root().add<MenuController>(variant);
-    menu.backButton([] { scenes().load(sceneNames::mainMenu); });
 
     addPlayerChoice(menu, controller);
     controller.bindMode(matchButton(springingRow(menu, 190, 0.15f)), 1);

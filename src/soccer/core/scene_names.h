@@ -1,6 +1,6 @@
 #pragma once
 
-/// The scenes between which the soccer menus lead.
+/// The scenes that the soccer games lead to, or tell apart.
 namespace thistlecap::soccer::sceneNames {
 
 inline constexpr auto menu = "Menu-kx";
@@ -19,6 +19,8 @@ inline constexpr auto mainMenu = "sahne";
 inline constexpr auto fingerMenu = "Menu-kxFinger";
 inline constexpr auto fingerSetup = "Config-kxFinger";
 inline constexpr auto fingerMatch = "Game-kxFinger";
+inline constexpr auto ballChallenge = "Game-kxBallChallege";
 inline constexpr auto shootOut = "Penalty-kxPenalti";
+inline constexpr auto curling = "HedefGame2";
 
 } // namespace thistlecap::soccer::sceneNames

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "soccer/core/look/ball_face.h"
+#include "soccer/core/match/game_manager.h"
+
+namespace thistlecap::soccer {
+
+/// The ball: reports goals, counts shots on goal, keeps off the borders and spins when it is kicked.
+class BallManager : public Component {
+public:
+    /// `face` is on a child, which shrinks and shakes while the body stays as it is.
+    BallManager(GlobalGameManager& manager, BallFace& face);
+
+    Signal<> reappeared; ///< It is back on its spot after sinking into a net.
+
+    /// Stops it on a spot, whole again.
+    void putBack(Vec3 spot);
+
+private:
+    void onFrame() override;
+    void onStep() override;
+    void onContactEnter(const Contact& contact) override;
+    void onTriggerEnter(const Contact& contact) override;
+
+    void checkForShootToGoal();
+    void sink();
+    Routine fakeRotation();
+
+    Ref<GlobalGameManager> manager_;
+    Ref<BallFace> face_;
+    Ref<Body> body_;
+    RoutineHandle spin_;
+    bool canCheck_ = true; // False for a while after a shot on goal, so that one approach counts once.
+    bool sunk_ = false;
+};
+
+} // namespace thistlecap::soccer

@@ -1,0 +1,65 @@
+#include "soccer/core/screens/summary.h"
+
+#include "engine/store/store.h"
+#include "soccer/core/keys.h"
+#include "soccer/core/look/badges.h"
+#include "soccer/core/screens/scoreboard.h"
+#include "soccer/core/teams.h"
+#include "ui/paint.h"
+#include "ui/screen.h"
+
+#include <fmt/core.h>
+
+namespace thistlecap::soccer {
+namespace {
+
+constexpr float scoreY = -100;
+constexpr float firstRowY = -298;
+constexpr float rowPitch = 92;
+constexpr float columnX = 300;
+constexpr Color sand = rgb(0xF1E4CA);
+
+int teamShownFor(int side) {
+    const bool cupOpponent = side == 2 && store().getInt(keys::isTournament) != 0;
+    return storedId(cupOpponent ? keys::opponentFlag : keys::flagOf(side), TeamsManager::teams);
+}
+
+} // namespace
+
+GameSummaryManager::GameSummaryManager(const GlobalGameManager& manager) {
+    const Tally& left = manager.state().player;
+    const Tally& right = manager.state().opponent;
+    addTeam(manager, 1);
+    addTeam(manager, 2);
+    ui::label(object(), fmt::format("{} : {}", left.goals, right.goals), {0, scoreY},
+              {.size = 140, .color = ui::ink, .width = 380});
+    if (manager.result() && manager.result()->outcome == Outcome::YouWin) {
+        ui::picture(object(), "common/coin", {-62, scoreY - 112}, 56);
+        ui::label(object(), fmt::format("+{}", winnerPrize), {32, scoreY - 112},
+                  {.size = 52, .color = ui::yellow.side});
+    }
+
+    addRow("Shots", left.shoots, right.shoots, firstRowY);
+    addRow("Passes", left.passes, right.passes, firstRowY - rowPitch);
+    addRow("Shots on goal", left.shootToGate, right.shootToGate, firstRowY - 2 * rowPitch);
+}
+
+void GameSummaryManager::addTeam(const GlobalGameManager& manager, int side) {
+    const Vec2 place{side == 1 ? -columnX : columnX, scoreY};
+    const Tint tint = ui::playerTint(side);
+    ui::drawing(object(), "team", [=, badge = badgeOf(teamShownFor(side))](Painter& painter) {
+        ui::paintCoin(painter, place, 78, tint, 9);
+        painter.picture(badge, {place, Vec2(128)});
+    });
+    ui::label(object(), nameOfSide(manager, side), place - Vec2(0, 120), {.size = 44, .color = tint.side});
+}
+
+void GameSummaryManager::addRow(const char* caption, int left, int right, float y) {
+    const auto paint = [](Painter& painter) { painter.box({.size = {800, 78}}, 28, sand); };
+    Object& row = ui::drawing(object(), caption, paint).object().at(0, y);
+    ui::label(row, caption, {0, 0}, ui::cardText);
+    ui::label(row, std::to_string(left), {-columnX, 0}, {.size = 56, .color = ui::playerTint(1).side});
+    ui::label(row, std::to_string(right), {columnX, 0}, {.size = 56, .color = ui::playerTint(2).side});
+}
+
+} // namespace thistlecap::soccer
