@@ -36,8 +36,12 @@ char32_t takeCharacter(std::string_view& text) {
     return code;
 }
 
-/// Takes "<color=#RRGGBB>" or "<color=#RRGGBBAA>" off the front, if it is there.
+/// Takes "<color=#RRGGBB>" or "<color=#RRGGBBAA>", or "<color=red>", off the front, if it is there.
 std::optional<Color> takeColourTag(std::string_view& text) {
+    if (constexpr std::string_view red = "<color=red>"; text.starts_with(red)) {
+        text.remove_prefix(red.size());
+        return rgb(0xFF0000);
+    }
     constexpr std::string_view opening = "<color=#";
     if (!text.starts_with(opening))
         return std::nullopt;
