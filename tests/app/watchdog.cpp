@@ -13,7 +13,7 @@ namespace {
 constexpr int framesPerCheck = 6;
 constexpr int framesPerDrawing = 300;
 
-/// A body is astray when it is a whole screen out of sight, or has fallen this far from the camera.
+/// A body is astray when it is two screens out of sight, or has fallen this far from every camera.
 constexpr float abyss = 300;
 /// A piece that is knocked off the table has this long to be removed or brought back.
 constexpr double longestAstray = 8;
@@ -25,12 +25,12 @@ bool isFinite(const Object& object) {
 }
 
 bool isAstray(const Object& object) {
-    const Camera* camera = Camera::main();
-    if (!camera || object.getInParents<Canvas>())
-        return false;
-    const float reach = abyss + 2 * camera->halfHeight;
-    return distance(object.position(), camera->object().position()) > reach ||
-           !Rect{.size = stage().size * 3.f}.contains(stagePosition(object));
+    const auto isNear = [place = object.position()](const Camera* camera) {
+        return distance(place, camera->object().position()) <= abyss + 2 * camera->halfHeight &&
+               Rect{.size = stage().size * 5.f}.contains(camera->toStage(place));
+    };
+    const std::vector<Camera*> cameras = scene().findAll<Camera>();
+    return !cameras.empty() && !object.getInParents<Canvas>() && std::ranges::none_of(cameras, isNear);
 }
 
 } // namespace
