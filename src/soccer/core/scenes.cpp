@@ -66,7 +66,7 @@ void addControls(Scene& scene, GlobalGameManager& manager) {
     Object& referee = manager.object();
     Object& hud = ui::canvas(scene, "HUD");
     auto& warnings = referee.add<TimeWarnings>(manager);
-    auto& scoreboard = referee.add<Scoreboard>(manager, warnings, hud.child("scoreboard").at(0, 474));
+    auto& scoreboard = referee.add<Scoreboard>(manager, warnings, hud.child("scoreboard").at(0, 470));
     addGoalBanner(manager);
 
     shell::GeriSayimAudio& countdown = shell::addCountdown(scene);

@@ -2,7 +2,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/physics/contact.h"
-#include "engine/render/line.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "soccer/core/tags.h"
@@ -27,7 +26,7 @@ Vec3 awayFromBorders(Vec2 place) {
 } // namespace
 
 BallManager::BallManager(GlobalGameManager& manager, BallFace& face)
-    : manager_(manager), face_(face), body_(object().get<Body>()) {}
+    : manager_(manager), face_(face), body_(object().get<Body>()), trail_(object().get<Trail>()) {}
 
 void BallManager::onFrame() {
     face_->roll(Vec2(body_->velocity) * gameTime().delta);
@@ -84,6 +83,7 @@ void BallManager::onTriggerEnter(const Contact& contact) {
 
 void BallManager::sink() {
     sunk_ = true;
+    trail_->emitting = false;
     tween::scale(face_->object(), 0, resizeTime);
     if (manager_->fixture.mainMatch)
         body_->stop();
@@ -92,8 +92,8 @@ void BallManager::sink() {
 void BallManager::putBack(Vec3 spot) {
     body_->stop();
     object().setPosition(spot);
-    if (auto* trail = object().get<Trail>())
-        trail->clear();
+    trail_->clear();
+    trail_->emitting = true;
 
     if (std::exchange(sunk_, false)) {
         tween::scale(face_->object(), 1, resizeTime).ease(Ease::OutBack);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/body.h"
+#include "engine/render/line.h"
 #include "soccer/core/look/ball_face.h"
 #include "soccer/core/match/game_manager.h"
 
@@ -9,7 +10,7 @@ namespace thistlecap::soccer {
 /// The ball: reports goals, counts shots on goal, keeps off the borders and spins when it is kicked.
 class BallManager : public Component {
 public:
-    /// `face` is on a child, which shrinks and shakes while the body stays as it is.
+    /// Its object has a Body and a Trail. `face` is on a child, so that it alone shrinks and shakes.
     BallManager(GlobalGameManager& manager, BallFace& face);
 
     Signal<> reappeared; ///< It is back on its spot after sinking into a net.
@@ -30,6 +31,7 @@ private:
     Ref<GlobalGameManager> manager_;
     Ref<BallFace> face_;
     Ref<Body> body_;
+    Ref<Trail> trail_;
     RoutineHandle spin_;
     bool canCheck_ = true; // False for a while after a shot on goal, so that one approach counts once.
     bool sunk_ = false;

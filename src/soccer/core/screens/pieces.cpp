@@ -26,7 +26,7 @@ struct Heft {
     float slowing;
 };
 constexpr Heft discHeft{.radius = discRadius, .mass = 1.15f, .drag = 1.2f, .slowing = 5};
-constexpr Heft ballHeft{.radius = ballRadius, .mass = 0.6f, .drag = 0.5f, .slowing = 7};
+constexpr Heft ballHeft{.radius = ballRadius, .mass = 0.6f, .drag = 0.5f, .slowing = 4.5f};
 
 constexpr int ringOrder = -5;
 constexpr int ballOrder = 1;

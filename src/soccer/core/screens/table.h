@@ -8,7 +8,7 @@ namespace thistlecap::soccer {
 /// Where the table lies in the world, and how it is fitted out.
 struct TableLayout {
     Rect pitch{{0, -0.8f}, {32.4f, 19.4f}};
-    float goalWidth = 7;
+    float goalWidth = 8.4f;
     /// For penalties: there is only the right-hand goal, and it counts for either side.
     bool oneGoal = false;
 };

@@ -1,0 +1,171 @@
+#include "engine/audio/listener.h"
+#include "match_fixture.h"
+#include "soccer/core/flick/flick.h"
+
+namespace thistlecap::soccer {
+namespace {
+
+TEST_F(MatchTest, IsPlayedFromTheMenuToItsResultAndBack) {
+    game.enter("Game-kx");
+    ASSERT_TRUE(game.waitForText("03 : 00"));
+
+    int flicks = 0;
+    while (waitForTurn(1, 20)) {
+        Object* nearest = nullptr;
+        const auto range = [this](Object* disc) { return distance(disc->position(), ball().position()); };
+        for (Object* disc : scene().findAllTagged("Player"))
+            if (!nearest || range(disc) < range(nearest))
+                nearest = disc;
+        flick(nearest->name, unit(Vec2(nearest->position() - ball().position())) * 3.5f);
+        flicks += state().shootHappened ? 1 : 0;
+
+        game.wait(3.6f);
+        if (state().goalHappened || state().gameIsFinished)
+            continue;
+        EXPECT_LT(ball().get<Body>()->speed(), 0.05f) << "the ball rests before the turn passes";
+        EXPECT_TRUE((Rect{{0, -0.8f}, {34, 19.4f}}.contains(ball().position())));
+    }
+
+    EXPECT_GT(flicks, 10);
+    EXPECT_EQ(state().player.shoots, flicks);
+    EXPECT_TRUE(game.shows("Shots on goal"));
+    game.press("MenuBtn");
+    EXPECT_TRUE(game.waitForScene("Menu-kx"));
+}
+
+TEST_F(MatchTest, TheCpuBeatsAnIdlePlayer) {
+    store().set(keys::gameTime, 2);
+    kickOff();
+    ASSERT_TRUE(game.waitForText("CPU wins", 490));
+    EXPECT_EQ(store().getInt(keys::playerMoney), 0);
+}
+
+TEST_F(MatchTest, OnlyARealPullOnOnesOwnTurnFlicks) {
+    store().set(keys::gameMode, 1);
+    kickOff();
+    flick("Player2Unit-2", {2, 0});
+    flick("PlayerUnit-2", {-0.7f, 0});
+    game.tap(onStage(Vec2(game.object("PlayerUnit-2").position()) + Vec2(1, 0)));
+    EXPECT_FALSE(state().shootHappened);
+
+    flick("PlayerUnit-2", {0, 1});
+    game.frames(2);
+    EXPECT_LT(game.object("PlayerUnit-2").get<Body>()->velocity.y, -5);
+    flick("PlayerUnit-3", {-3, 0});
+    EXPECT_FALSE(waitForTurn(2, 3.2f));
+    ASSERT_TRUE(waitForTurn(2, 0.5f));
+
+    flick("Player2Unit-1", {0, 3});
+    EXPECT_EQ(std::pair(state().player.passes, state().player.shoots), std::pair(1, 0));
+    EXPECT_EQ(std::pair(state().opponent.passes, state().opponent.shoots), std::pair(0, 1));
+}
+
+TEST_F(MatchTest, ASecondFingerFreezesTheAimAndAPauseDropsIt) {
+    kickOff();
+    const Flick& control = *game.object("PlayerUnit-2").get<Flick>();
+    const Vec2 place = control.object().position();
+    game.down(0, onStage(place));
+    game.frames();
+    game.move(0, onStage(place - Vec2(2, 0)), 0.1f);
+    game.down(1, onStage({0, 7}));
+    game.move(0, onStage(place - Vec2(0, 3)), 0.1f);
+    EXPECT_NEAR(control.pull().offset.x, -2, 0.05f);
+
+    game.key("P");
+    game.up(0);
+    game.frames(2);
+    EXPECT_FALSE(state().shootHappened);
+    EXPECT_FALSE(game.sees("aim guide"));
+}
+
+TEST_F(MatchTest, AnEmptyTimeBarPassesTheTurnAfterAWarning) {
+    game.load("Game-kx");
+    EXPECT_FALSE(waitForTurn(2, 19.8f)) << "team 0 has 15 + 5 seconds";
+    EXPECT_EQ(game.timesPlayed("common/tock"), 3);
+    EXPECT_TRUE(waitForTurn(2, 0.4f));
+    EXPECT_EQ(manager().timeBar(1).left, 1);
+}
+
+TEST_F(MatchTest, AGoalStopsPlayAndGivesTheKickOffToTheSideThatConceded) {
+    kickOff();
+    rollIntoNet(-1);
+    EXPECT_EQ(state().opponent.goals, 1);
+    flick("PlayerUnit-2", {-3, 0});
+    EXPECT_EQ(state().player.shoots, 0);
+
+    ASSERT_TRUE(waitForTurn(1, 4.5f));
+    EXPECT_EQ(Vec2(ball().position()), Vec2(0, -0.81f));
+    EXPECT_EQ(ball().findChild("face")->localScale, Vec3(1));
+}
+
+TEST_F(MatchTest, TheEndIsFinalAndPaysOnce) {
+    store().set(keys::gameTime, 7);
+    store().set(keys::playerFlag, 99);
+    store().set(keys::opponentFormation, -3);
+    store().set(keys::isTournament, 1);
+    kickOff();
+    rollIntoNet(1);
+    gameTime().scale = 12000; // One frame takes the clock far past zero, during the celebration.
+    game.frames();
+    gameTime().scale = 1;
+    game.wait(6);
+    EXPECT_TRUE(game.shows("00 : 00"));
+    EXPECT_TRUE(game.shows("You win!"));
+
+    rollIntoNet(-1);
+    manager().manageGameFinishState();
+    EXPECT_EQ(state().opponent.goals, 0);
+    EXPECT_EQ(store().getInt(keys::playerMoney), 100);
+    EXPECT_EQ(store().getInt(keys::playerWins), 1);
+    EXPECT_EQ(store().getInt(keys::tournamentLevel), 1);
+    EXPECT_EQ(store().getInt(keys::tournamentMatchResult), 1);
+
+    game.key("R");
+    game.key("Escape");
+    game.wait(0.5f);
+    EXPECT_FALSE(game.canPress("RestartBtn"));
+    EXPECT_TRUE(state().gameIsFinished) << "a cup match that has counted cannot be played again";
+    game.press("ResumeBtn");
+    game.press("ContinueTournamentBtn");
+    EXPECT_TRUE(game.waitForScene("Tournament-kx"));
+}
+
+TEST_F(MatchTest, RestartingWhilePausedBringsBackTimeAndSound) {
+    kickOff();
+    game.press("PauseBtn");
+    EXPECT_EQ(gameTime().scale, 0);
+    EXPECT_EQ(listener().volume, 0);
+
+    game.key("R");
+    EXPECT_LT(gameTime().sinceLoad, 1);
+    EXPECT_EQ(gameTime().scale, 1);
+    EXPECT_EQ(listener().volume, 1);
+}
+
+TEST_F(MatchTest, TheFormationPanelStoresAChoiceAndShieldsTheTable) {
+    store().set(keys::gameMode, 1);
+    kickOff();
+    game.press("P2-newFormationButton");
+    game.press("BtnFormation-04");
+    EXPECT_TRUE(game.shows("(Player 2)"));
+    EXPECT_EQ(store().getInt(keys::player2Formation), 3);
+    EXPECT_FALSE(store().has(keys::playerFormation));
+
+    flick("PlayerUnit-1", {-3, 0});
+    EXPECT_FALSE(state().shootHappened);
+    game.press("BtnDone");
+    flick("PlayerUnit-1", {-3, 0});
+    EXPECT_TRUE(state().shootHappened);
+}
+
+TEST_F(MatchTest, WithEffectsOffOnlyTheLastSecondsTick) {
+    store().set("sfx", 1);
+    kickOff();
+    rollIntoNet(1);
+    ASSERT_TRUE(game.waitForText("Play again", 190));
+    EXPECT_EQ(game.timesPlayed("common/tick"), 8);
+    EXPECT_EQ(game.sounds().size(), 8u);
+}
+
+} // namespace
+} // namespace thistlecap::soccer
