@@ -51,7 +51,7 @@ TEST_F(ClockTest, RunsItsLengthWarnsAndTimesOutOnce) {
 
 TEST_F(ClockTest, TimesOutAfterAStallThatSkipsZero) {
     load(timerControl3);
-    gameTime().sinceLoad = 40;
+    gameTime().scale = 200; // Frames of over three seconds.
     game.wait(1);
     EXPECT_EQ(timeOuts, 1);
     EXPECT_TRUE(game.shows("00 : 00"));
