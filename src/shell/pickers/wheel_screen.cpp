@@ -111,7 +111,7 @@ void addWheel(const MainMenu& menu, Button& opener) {
         ui::paintSlab(painter, {.size = {700, 270}}, 48, ui::cream, 14);
     };
     Label& status = ui::label(ui::drawing(column, "status", paintCard).object().at(0, 70), {}, {0, 0},
-                              {.size = 54, .color = ui::ink, .width = 630, .wrap = true, .height = 230});
+                              {.size = 48, .color = ui::ink, .width = 650, .wrap = true, .height = 230});
     spinner& wheel = addSpinner(menu, panel, status);
 
     auto& controller = menu.screen.add<menu_controller>(

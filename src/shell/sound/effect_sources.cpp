@@ -7,14 +7,12 @@
 namespace thistlecap::shell {
 
 void EffectPlayer::play() {
-    if (ui::effectsOn())
-        source_->playOneShot(clip_, volume_);
+    ui::playEffect(*source_, clip_, volume_);
 }
 
 void CloseControlSound::clickkapatma() {
     constexpr float volume = 0.35f;
-    if (ui::effectsOn())
-        source_.playOneShot(click_clip_, volume);
+    ui::playEffect(source_, click_clip_, volume);
 }
 
 void hover_controller::end_hover() {
