@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/input/key.h"
+#include "puzzle/math/rules.h"
+#include "ui/button.h"
+#include "ui/readouts.h"
+
+namespace thistlecap::math_game {
+
+/// One player's score and row of answer buttons, named "answer 1a" to "answer 2c".
+class Desk : public Component {
+public:
+    Desk(int player, bool computer);
+
+    const std::array<Key, choiceCount> keys;
+    Signal<int> chosen;
+
+    void show(const Question& question);
+    /// Shows the score that an answer has led to, and marks its button as right or wrong.
+    void judge(int slot, bool right, int score);
+
+private:
+    Tint tint_;
+    std::array<Ref<Button>, choiceCount> buttons_;
+    Ref<ui::ScoreChip> score_;
+};
+
+} // namespace thistlecap::math_game

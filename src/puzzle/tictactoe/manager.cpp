@@ -1,0 +1,102 @@
+#include "puzzle/tictactoe/manager.h"
+
+#include "ui/sound.h"
+
+namespace thistlecap::tictactoe {
+namespace {
+
+constexpr float computerPause = 1;
+constexpr float resultDelay = 1;
+
+int sideOf(char mark) { return mark == 'X' ? 0 : 1; }
+
+} // namespace
+
+GameManagers1::GameManagers1(GameInfo info, Parts parts) : info_(info), parts_(std::move(parts)), board_(info.size) {
+    parts_.view.tapped.add(*this, [this](int cell) { OnClick(cell); });
+    showTurn();
+}
+
+void GameManagers1::OnClick(int cell) {
+    if (over_ || waitingAI_)
+        return;
+    AssignMarkOnSlot(cell);
+    bool won = bookLines();
+    if (!won && info_.AI) {
+        RunAI();
+        won = bookLines();
+    }
+    if (won || board_.freeCells() == 0)
+        ShowResults();
+    showTurn();
+    ui::playEffect(board_.currentMark() == 'X' ? "common/place" : "common/knock", 0.5f);
+}
+
+void GameManagers1::AssignMarkOnSlot(int cell) {
+    parts_.view.showMark(cell, board_.currentMark());
+    board_.place(cell);
+}
+
+bool GameManagers1::bookLines() {
+    const std::vector<ScoredLine> lines = board_.CheckWin(info_.WinOnFirstMatch);
+    for (const ScoredLine& line : lines) {
+        const int side = sideOf(line.mark);
+        parts_.chips[side]->set(++scores_[side]);
+        parts_.view.showLine(line);
+        ui::playEffect("common/point");
+    }
+    return !lines.empty() && info_.WinOnFirstMatch;
+}
+
+// The computer completes a line of its own at once, and never blocks.
+void GameManagers1::RunAI() {
+    if (const std::optional<int> cell = board_.winningCell('O'))
+        return AssignMarkOnSlot(*cell);
+    waitingAI_ = true;
+    after(computerPause, [this] { playAtRandom(); });
+}
+
+void GameManagers1::playAtRandom() {
+    if (board_.freeCells() <= 1) // It never takes the last cell for nothing.
+        return ShowResults();
+    AssignMarkOnSlot(*board_.randomCell(rng()));
+    ui::playEffect("common/place");
+    waitingAI_ = false;
+    showTurn();
+}
+
+void GameManagers1::showTurn() {
+    const char mark = board_.currentMark();
+    parts_.round_mark.text = std::string(1, mark);
+    parts_.round_mark.style.color = mark == 'X' ? Color{0, 0, 1} : black;
+    for (const char each : {'X', 'O'})
+        parts_.chips[sideOf(each)]->setMyTurn(!over_ && each == mark);
+}
+
+void GameManagers1::ShowResults() {
+    if (std::exchange(over_, true))
+        return;
+    after(resultDelay, [this] { parts_.result.show(outcome()); });
+}
+
+ui::Outcome GameManagers1::outcome() const {
+    const char winner = scores_[0] > scores_[1] ? 'X' : 'O';
+    ui::Outcome result = ui::Outcome::draw();
+    if (scores_[0] != scores_[1])
+        result = ui::Outcome::solo(winner == 'X' || !info_.AI);
+    if (scores_[0] != scores_[1] && !info_.AI) {
+        result.title = std::string(1, winner) + " wins!";
+        result.tint = tintOf(winner);
+    }
+    if (!info_.WinOnFirstMatch)
+        for (const char mark : {'X', 'O'}) {
+            const int score = scores_[sideOf(mark)];
+            result.rows.push_back({.tint = tintOf(mark),
+                                   .value = std::to_string(score),
+                                   .share = static_cast<float>(score) / static_cast<float>(std::max({scores_[0], scores_[1], 1})),
+                                   .badge = pictureOf(mark)});
+        }
+    return result;
+}
+
+} // namespace thistlecap::tictactoe

@@ -1,0 +1,79 @@
+#include "driver/driver.h"
+#include "puzzle/tictactoe/manager.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::tictactoe {
+namespace {
+
+TEST(TicTacToeRules, NoCellScoresTwice) {
+    Board board(5);
+    std::size_t lines = 0;
+    for (const int cell : {0, 20, 1, 22, 2, 24, 3, 15, 4, 17, 5, 19, 10}) {
+        board.place(cell);
+        lines += board.CheckWin(false).size();
+    }
+    EXPECT_EQ(lines, 1u);
+    EXPECT_FALSE(board.winningCell('X'));
+    EXPECT_EQ(board.winningCell('O'), 16);
+}
+
+class TicTacToe : public testing::Test {
+protected:
+    void begin(std::string_view board, std::string_view players) {
+        game.load("Demo");
+        for (const std::string_view choice : {board, players, std::string_view("Play")})
+            game.press(choice);
+        ASSERT_TRUE(game.waitForScene("Game"));
+    }
+    void tap(int cell) { game.tap(game.the<BoardView>().slot(cell)); }
+    const Board& board() { return game.the<GameManagers1>().board(); }
+
+    Driver game;
+};
+
+TEST_F(TicTacToe, TwoPlayersWinOrDrawOnTheSmallBoard) {
+    const std::pair<std::vector<int>, const char*> games[]{
+        {{0, 3, 1, 4, 2}, "X wins!"}, {{0, 2, 0, 1, 4, 8, 6}, "O wins!"}, {{0, 1, 2, 4, 3, 5, 7, 6, 8}, "It's a draw!"}};
+    for (const auto& [cells, title] : games) {
+        begin("3×3", "2 players");
+        for (const int cell : cells)
+            tap(cell);
+        EXPECT_TRUE(game.waitForText(title));
+        game.press("Menu");
+        EXPECT_TRUE(game.waitForScene("Demo"));
+    }
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(TicTacToe, TheComputerPausesBeforeAGuessButCompletesALineAtOnce) {
+    begin("3×3", "1 player");
+    for (const int cell : {8, 3}) {
+        rng().script({0, 0});
+        tap(cell);
+        tap(5);
+        game.wait(1.1f);
+    }
+    EXPECT_EQ(board().at(5), Board::empty);
+    tap(7);
+    EXPECT_EQ(board().at(2), Board::used);
+    EXPECT_TRUE(game.waitForText("You lose"));
+}
+
+TEST_F(TicTacToe, TheLargeBoardsArePlayedOutForPoints) {
+    for (const char* size : {"5×5", "10×10"}) {
+        begin(size, "1 player");
+        for (int cell = 0; cell < board().size() * board().size(); ++cell)
+            if (board().at(cell) == Board::empty) {
+                tap(cell);
+                game.wait(1.1f);
+            }
+        EXPECT_TRUE(game.waitForText("Play again"));
+        EXPECT_LE(board().freeCells(), 1);
+        game.key("Escape");
+        EXPECT_TRUE(game.waitForScene("Demo"));
+    }
+}
+
+} // namespace
+} // namespace thistlecap::tictactoe
