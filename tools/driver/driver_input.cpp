@@ -49,6 +49,15 @@ void Driver::press(std::string_view nameOrCaption, float timeout) {
     if (!waitUntil([&] { return canPress(nameOrCaption); }, timeout))
         throw DriverError::about(nameOrCaption,
                                  sees(nameOrCaption) ? "cannot be pressed" : "is not on the screen");
+    // As a person would, it lets a panel spring open first. What never rests is tapped on the move.
+    constexpr float longestEntrance = 0.4f;
+    const auto isAtRest = [&] {
+        const Vec2 before = stagePoint(nameOrCaption);
+        frames();
+        return !canPress(nameOrCaption) || distance(before, stagePoint(nameOrCaption)) < 2;
+    };
+    for (int left = framesIn(longestEntrance); left > 0 && !isAtRest();)
+        --left;
     tap(nameOrCaption);
 }
 

@@ -26,7 +26,8 @@ int storedSize(const char* key) {
 
 CreateGameBoard::CreateGameBoard()
     : rules_(storedSize(widthKey), storedSize(heightKey)),
-      pitch_(gridSize / static_cast<float>(std::max(rules_.Width, rules_.Height))), marks_(object().child("marks")) {
+      pitch_(gridSize / static_cast<float>(std::max(rules_.Width, rules_.Height))),
+      marks_(object().child("marks")) {
     const Vec2 size = Vec2(rules_.Width, rules_.Height) * pitch_ + 2 * margin;
     object().add<TouchArea>(size);
     object().add<Drawing>([this, size](Painter& painter) {

@@ -5,7 +5,8 @@
 
 namespace thistlecap::dots {
 
-GameController::GameController(CreateGameBoard& board, std::vector<Ref<ui::ScoreChip>> chips, ui::ResultPanel& gameoverpanel)
+GameController::GameController(CreateGameBoard& board, std::vector<Ref<ui::ScoreChip>> chips,
+                               ui::ResultPanel& gameoverpanel)
     : board_(board), chips_(std::move(chips)), gameoverpanel_(gameoverpanel), scores_(chips_.size()) {
     board.touched.add(*this, [this](Edge edge) { claim(edge); });
 }

@@ -13,7 +13,8 @@ inline constexpr std::array seatPlayers{2, 1, 3, 4};
 class GameController : public Component {
 public:
     /// `chips` are those of players 1, 2 and so on.
-    GameController(CreateGameBoard& board, std::vector<Ref<ui::ScoreChip>> chips, ui::ResultPanel& gameoverpanel);
+    GameController(CreateGameBoard& board, std::vector<Ref<ui::ScoreChip>> chips,
+                   ui::ResultPanel& gameoverpanel);
 
     int playerToMove() const { return seatPlayers[playerTurn_]; }
 

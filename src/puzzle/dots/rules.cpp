@@ -4,13 +4,15 @@ namespace thistlecap::dots {
 
 bool Board::isClosed(Box box) const {
     const auto [x, y] = box;
-    return isDrawn({false, x, y}) && isDrawn({false, x, y + 1}) && isDrawn({true, x, y}) && isDrawn({true, x + 1, y});
+    return isDrawn({false, x, y}) && isDrawn({false, x, y + 1}) && isDrawn({true, x, y}) &&
+           isDrawn({true, x + 1, y});
 }
 
 // A box beyond the border has sides that can never be drawn, so it never counts as closed.
 std::vector<Box> Board::claim(Edge edge) {
     drawn_.push_back(edge);
-    std::vector<Box> boxes{edge.vertical ? Box{edge.x - 1, edge.y} : Box{edge.x, edge.y - 1}, {edge.x, edge.y}};
+    std::vector<Box> boxes{edge.vertical ? Box{edge.x - 1, edge.y} : Box{edge.x, edge.y - 1},
+                           {edge.x, edge.y}};
     std::erase_if(boxes, [this](Box box) { return !isClosed(box); });
     return boxes;
 }

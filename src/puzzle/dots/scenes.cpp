@@ -22,10 +22,13 @@ void buildMenu(Scene& scene) {
     menu.playerCounts({1, 2, 3, 4}, [](int players) { scenes().load(playScenes[players - 1]); });
 }
 
-CreateGameBoard& addBoard(Object& hud) { return hud.child("board").at(0, 8).add<CreateGameBoard>(); }
+CreateGameBoard& addBoard(Object& hud) {
+    return hud.child("board").at(0, 8).scaled(0.97f).add<CreateGameBoard>();
+}
 
 void buildMatch(Scene& scene, int players) {
-    const shell::PlayFrame frame = shell::addPlayFrame(scene, {.menuScene = menuScene, .pauseCorner = Anchor::left});
+    const shell::PlayFrame frame =
+        shell::addPlayFrame(scene, {.menuScene = menuScene, .pauseCorner = Anchor::left});
     shell::addCountdown(scene);
     std::vector<Ref<ui::ScoreChip>> chips;
     for (int player = 1; player <= players; ++player) {
@@ -41,27 +44,34 @@ void buildMatch(Scene& scene, int players) {
 std::vector<Ref<Object>> addCrowns(Object& hud) {
     std::vector<Ref<Object>> crowns;
     for (int i = 0; i < KingDraw::kingsToWin; ++i) {
-        Object& hollow = ui::drawing(hud, "hollow", [](Painter& painter) {
-            ui::paintWell(painter, {.size = {170, 150}}, 40);
-            painter.picture("icons/crown", {.size = Vec2(110)}, ui::dusk);
-        }).object().at(-720, -60 - ui::spread(i, KingDraw::kingsToWin, 166));
-        crowns.emplace_back(ui::picture(hollow, "common/crown", {0, 0}, 140).object().hide())->add<ui::PopIn>();
+        Object& hollow = ui::drawing(hud, "hollow",
+                                     [](Painter& painter) {
+                                         ui::paintWell(painter, {.size = {170, 150}}, 40);
+                                         painter.picture("icons/crown", {.size = Vec2(110)}, ui::dusk);
+                                     })
+                             .object()
+                             .at(-720, -60 - ui::spread(i, KingDraw::kingsToWin, 166));
+        crowns.emplace_back(ui::picture(hollow, "common/crown", {0, 0}, 140).object().hide())
+            ->add<ui::PopIn>();
     }
     ui::label(hud, "Find 5 crowns", {-720, 396});
     return crowns;
 }
 
 void buildSoloRun(Scene& scene) {
-    const shell::PlayFrame frame = shell::addPlayFrame(scene, {.menuScene = menuScene, .pauseCorner = Anchor::topRight});
+    const shell::PlayFrame frame =
+        shell::addPlayFrame(scene, {.menuScene = menuScene, .pauseCorner = Anchor::topRight});
     party::CountdownClock& clock = party::addClock(frame.hud, party::timerControl8, {735, 70});
     shell::addCountdown(scene).timerVarise = clock.object();
-    scene.add("GameManager").add<GameController1>(GameController1::Parts{
-        .board = addBoard(frame.hud),
-        .clock = clock,
-        .score = frame.hud.child("score").at(735, -70).add<ui::ScoreChip>(ui::red, Picture(), Vec2(party::clockSize)),
-        .kingint = addCrowns(frame.hud),
-        .kupa = ui::picture(frame.hud, "common/trophy", {0, 0}, 900).object().hide(),
-        .gameoverpanel = frame.result});
+    scene.add("GameManager")
+        .add<GameController1>(GameController1::Parts{
+            .board = addBoard(frame.hud),
+            .clock = clock,
+            .score = frame.hud.child("score").at(735, -70).add<ui::ScoreChip>(ui::red, Picture(),
+                                                                              Vec2(party::clockSize)),
+            .kingint = addCrowns(frame.hud),
+            .kupa = ui::picture(frame.hud, "common/trophy", {0, 0}, 900).object().hide(),
+            .gameoverpanel = frame.result});
 }
 
 } // namespace
@@ -73,7 +83,8 @@ shell::Game game() {
                      .scenes = {{menuScene, buildMenu}, {playScenes[0], buildSoloRun}},
                      .routes = {{playScenes[0], {"1 player"}}}};
     for (int players = 2; players <= 4; ++players) {
-        dots.scenes.push_back({playScenes[players - 1], [players](Scene& scene) { buildMatch(scene, players); }});
+        dots.scenes.push_back(
+            {playScenes[players - 1], [players](Scene& scene) { buildMatch(scene, players); }});
         dots.routes.push_back({playScenes[players - 1], {std::to_string(players) + " players"}});
     }
     return dots;

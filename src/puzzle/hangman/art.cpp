@@ -90,7 +90,9 @@ void paintMisses(Painter& painter, const Match& match) {
     }
 }
 
-float progressX(int word) { return ui::spread(word, wordsInGame, 84); }
+float progressX(int word) {
+    return ui::spread(word, wordsInGame, 84);
+}
 
 void paintProgress(Painter& painter, const Match& match) {
     for (int word = 0; word < wordsInGame; ++word) {

@@ -26,7 +26,8 @@ S_KeyClicked::S_KeyClicked() {
     });
     for (int index = 0; index < letters; ++index) {
         const char letter = static_cast<char>('A' + index);
-        Button& key = ui::button(object(), {letter}, placeOfKey(index), {}, {.size = keySize, .textSize = 76, .sound = {}});
+        Button& key = ui::button(object(), {letter}, placeOfKey(index), {},
+                                 {.size = keySize, .textSize = 76, .sound = {}});
         key.object().name = std::string("key ") + letter;
         key.clicked.add([this, &key, letter] {
             key.object().hide();

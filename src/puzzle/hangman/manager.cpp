@@ -30,7 +30,8 @@ constexpr std::array<Rating, 5> ratings{{{10, "Flawless!", rgb(0x99FF00), "commo
                                          {0, "Bad luck", rgb(0xFF0000), "common/lose"}}};
 
 ui::Outcome soloOutcome(int score) {
-    const Rating& rating = *std::ranges::find_if(ratings, [score](const Rating& each) { return score >= each.least; });
+    const Rating& rating =
+        *std::ranges::find_if(ratings, [score](const Rating& each) { return score >= each.least; });
     const Tint tint{rating.color, mix(rating.color, ui::ink, 0.3f)};
     return {.title = rating.title,
             .tint = tint,
@@ -149,7 +150,8 @@ void S_GameManager::showTurn() {
 
 void S_GameManager::sonsahne() {
     const std::vector<int> scores = match_.scores();
-    parts_->gameoverpanel->show(scores.size() == 1 ? soloOutcome(scores.front()) : ui::Outcome::highestWins(scores));
+    parts_->gameoverpanel->show(scores.size() == 1 ? soloOutcome(scores.front())
+                                                   : ui::Outcome::highestWins(scores));
 }
 
 } // namespace thistlecap::hangman

@@ -6,7 +6,8 @@ namespace thistlecap::hangman {
 
 void Match::begin(std::string word) {
     shown_ = word_ = std::move(word);
-    std::ranges::replace_if(shown_, [](char letter) { return letter != ' ' && letter != '-'; }, '_');
+    std::ranges::replace_if(
+        shown_, [](char letter) { return letter != ' ' && letter != '-'; }, '_');
     wrongLetters_.clear();
     isEnding_ = false;
 }

@@ -35,7 +35,8 @@ ui::Panel& addCategoryPanel(Scene& scene) {
             storeCategory(category);
             scenes().load(playScene);
         };
-        ui::button(panel.card(), choices[i].caption, {ui::spread(i % 3, 3, 400), -30 - ui::spread(i / 3, 3, 186)}, play,
+        ui::button(panel.card(), choices[i].caption,
+                   {ui::spread(i % 3, 3, 400), -30 - ui::spread(i / 3, 3, 186)}, play,
                    {.size = {370, 150}, .tint = choices[i].tint, .textSize = 64});
     }
     panel.addCloseButton();
@@ -44,7 +45,8 @@ ui::Panel& addCategoryPanel(Scene& scene) {
 
 void buildMenu(Scene& scene) {
     constexpr float categoriesWait = 1.25f;
-    shell::GameMenu menu(scene, title, tile, "Guess ten words, letter by letter. Whoever finishes a word scores it.");
+    shell::GameMenu menu(scene, title, tile,
+                         "Guess ten words, letter by letter. Whoever finishes a word scores it.");
     ui::Panel& panel = addCategoryPanel(scene);
     auto& gate = panel.card().add<Group>();
     gate.interactable = false;
@@ -72,12 +74,17 @@ void buildGame(Scene& scene) {
     auto& manager = scene.add("GameManager").add<S_GameManager>(players, storedCategory());
     const Match& match = manager.match();
 
-    Object& card = ui::drawing(frame.hud, "card", [](Painter& painter) {
-        ui::paintSlab(painter, {.size = {1780, 490}}, 56, ui::cream, 16);
-    }).object().at(0, 160);
+    Object& card = ui::drawing(frame.hud, "card",
+                               [](Painter& painter) {
+                                   ui::paintSlab(painter, {.size = {1780, 490}}, 56, ui::cream, 16);
+                               })
+                       .object()
+                       .at(0, 160);
     Object& page = card.child("page").at(232, 0);
     page.add<Mask>(Rect{.size = {wordRoom + 70, 490}});
-    ui::drawing(page, "misses", [&match](Painter& painter) { paintMisses(painter, match); }).object().at(0, -172);
+    ui::drawing(page, "misses", [&match](Painter& painter) { paintMisses(painter, match); })
+        .object()
+        .at(0, -172);
 
     Object& progress = ui::pinned(frame.hud, Anchor::top, {0, -68});
     progress.add<Drawing>([&match](Painter& painter) { paintProgress(painter, match); });
@@ -86,11 +93,21 @@ void buildGame(Scene& scene) {
 
     manager.bind({
         .keyboard = frame.hud.child("Keyboard").at(0, -316).add<S_KeyClicked>(),
-        .textWord = ui::drawing(page, "TextWord", [&match](Painter& painter) { paintWord(painter, match, wordRoom); }).object(),
-        .hangman = ui::drawing(card, "hangman", [&match](Painter& painter) { paintHangman(painter, match.fault()); }).object().at(-645, 0),
+        .textWord =
+            ui::drawing(page, "TextWord", [&match](Painter& painter) { paintWord(painter, match, wordRoom); })
+                .object(),
+        .hangman =
+            ui::drawing(card, "hangman", [&match](Painter& painter) { paintHangman(painter, match.fault()); })
+                .object()
+                .at(-645, 0),
         .textTip = ui::label(page, {}, {0, 170}, {.size = 68, .color = ui::thistle.side}),
         .wordsLeft = ui::plate(left, std::to_string(wordsInGame), {0, 0}, 130),
-        .wordMarker = ui::drawing(progress, "marker", [](Painter& painter) { painter.ring({0, 0}, 36, 7, ui::cream.top); }).object().at(progressX(0), 0),
+        .wordMarker = ui::drawing(progress, "marker",
+                                  [](Painter& painter) {
+                                      painter.ring({0, 0}, 36, 7, ui::cream.top);
+                                  })
+                          .object()
+                          .at(progressX(0), 0),
         .chips = addChips(frame.hud, players),
         .gameoverpanel = frame.result,
     });

@@ -14,7 +14,8 @@ std::vector<Word> wordsOf(int category) {
     for (int tip = 1; tip < std::ssize(categories); ++tip) {
         if (category != allWords && category != tip)
             continue;
-        std::istringstream list(readAsset(fmt::format("hangman/words/{}.txt", categories[tip])).value_or(categories[tip]));
+        std::istringstream list(
+            readAsset(fmt::format("hangman/words/{}.txt", categories[tip])).value_or(categories[tip]));
         for (std::string line; std::getline(list, line);)
             words.push_back({inCapitals(line), tip});
     }

@@ -8,7 +8,8 @@ namespace thistlecap::hangman {
 
 /// The categories by index. Each name is also the stored key that says that it is chosen, and, but for
 /// "all", a list in assets/hangman/words.
-inline constexpr std::array categories{"all", "animal", "color", "fruit", "job", "food", "sport", "brands", "shapes"};
+inline constexpr std::array categories{"all",  "animal", "color",  "fruit", "job",
+                                       "food", "sport",  "brands", "shapes"};
 inline constexpr int allWords = 0;
 
 inline constexpr const char* playersKey = "playersayisi";

@@ -12,9 +12,13 @@ constexpr int boltShapes = 4;
 
 } // namespace
 
-Tint tintOf(Side side) { return side == Side::Violet ? ui::thistle : Tint{rgb(0x45405C), rgb(0x1B172B)}; }
+Tint tintOf(Side side) {
+    return side == Side::Violet ? ui::thistle : Tint{rgb(0x45405C), rgb(0x1B172B)};
+}
 
-Picture pieceOf(Side side) { return {"hexagon/piece", tintOf(side)}; }
+Picture pieceOf(Side side) {
+    return {"hexagon/piece", tintOf(side)};
+}
 
 Vec2 placeOf(const Cell& cell, int size) {
     return Vec2(cell.column, size - 1 - static_cast<float>(cell.depth()) / 2) * Vec2(columnPitch, rowPitch);
@@ -25,7 +29,8 @@ void paintTray(Painter& painter, const Board& board, int size) {
     for (const auto& [drop, color] : {std::pair{14.f, ui::wood.side}, {0.f, ui::wood.top}}) {
         const int last = size - 1;
         std::vector<Vec2> corners;
-        for (const Cell corner : {Cell{0, 0}, {last, 0}, {last, last}, {0, 2 * last}, {-last, last}, {-last, 0}})
+        for (const Cell corner :
+             {Cell{0, 0}, {last, 0}, {last, last}, {0, 2 * last}, {-last, last}, {-last, 0}})
             corners.push_back(placeOf(corner, size) - Vec2(0, drop));
         for (std::size_t i = 0; i < corners.size(); ++i)
             painter.line(corners[i], corners[(i + 1) % corners.size()], rim, color);

@@ -18,10 +18,11 @@ HexagonContainerGenerator::HexagonContainerGenerator(int size) : board(size), pi
         paintTray(painter, board, size);
         for (const Cell& cell : board.cells)
             if (cell.owner == highlighted_ && cell.owner != Side::None)
-                painter.picture(glow, {placeOf(cell, size), Vec2(cellWidth)}, ui::yellow.top);
+                painter.picture(glow, {placeOf(cell, size), Vec2(1.08f * cellWidth)}, ui::yellow.top);
     });
     for (const Cell& cell : board.cells)
-        cells_.emplace_back(object().child(fmt::format("ctn[{},{}]", cell.column, cell.row)).at(placeOf(cell, size)));
+        cells_.emplace_back(
+            object().child(fmt::format("ctn[{},{}]", cell.column, cell.row)).at(placeOf(cell, size)));
     for (int cell = 0; cell < std::ssize(cells_); ++cell)
         if (board.cells[cell].owner != Side::None)
             addHexagon(cell);
@@ -39,7 +40,9 @@ void HexagonContainerGenerator::onPointerDown(const Pointer& pointer) {
 Object& HexagonContainerGenerator::addHexagon(int cell) {
     if (pieces_[cell])
         pieces_[cell]->destroyNow();
-    pieces_[cell] = ui::picture(object(), pieceOf(board.cells[cell].owner), cells_[cell]->localPosition, 0.84f * cellWidth).object();
+    pieces_[cell] = ui::picture(object(), pieceOf(board.cells[cell].owner), cells_[cell]->localPosition,
+                                0.84f * cellWidth)
+                        .object();
     return *pieces_[cell];
 }
 
@@ -62,7 +65,8 @@ void HexagonContainerGenerator::select(std::optional<int> cell) {
     for (const int steps : {1, 2})
         for (const int target : board.ring(*cell, steps)) {
             const auto paint = [steps](Painter& painter) { paintMarker(painter, steps == 2); };
-            markers_.emplace_back(ui::drawing(*cells_[target], "aval", paint).object())->add<ui::PopIn>(0.05f * static_cast<float>(steps - 1));
+            markers_.emplace_back(ui::drawing(*cells_[target], "aval", paint).object())
+                ->add<ui::PopIn>(0.05f * static_cast<float>(steps - 1));
         }
 }
 
@@ -87,12 +91,15 @@ void HexagonContainerGenerator::showCapture(int from, int cell) {
     tween::punchScale(addHexagon(cell), Vec3(0.2f), 0.3f, 14).delay(0.05f);
     const bool violet = board.cells[cell].owner == Side::Violet;
     const Vec2 start = cells_[from]->localPosition;
-    object().child("bolt").at(start).add<LinerendereEfekt>(Vec2(cells_[cell]->localPosition) - start, violet ? ui::red.top : ui::blue.top);
+    object().child("bolt").at(start).add<LinerendereEfekt>(Vec2(cells_[cell]->localPosition) - start,
+                                                           violet ? ui::red.top : ui::blue.top);
     ui::burst(stagePosition(*cells_[cell]), ui::yellow.top, 120);
     after(0.25f, [] { ui::playEffect("common/zap", 0.3f); }); // Up to five of them sound together.
 }
 
-void HexagonContainerGenerator::highlight(Side side) { highlighted_ = side; }
+void HexagonContainerGenerator::highlight(Side side) {
+    highlighted_ = side;
+}
 
 void HexagonContainerGenerator::celebrate(Side winner) {
     select(std::nullopt);

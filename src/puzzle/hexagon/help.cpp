@@ -47,10 +47,13 @@ Object& addPage(Object& card, std::string name, void (*paint)(Painter&), std::st
 
 ui::Panel& addHelp(Scene& scene) {
     ui::Panel& panel = ui::panel(scene, "How to play", {1500, 800});
-    Object& first = addPage(panel.card(), "Tuto1", paintMoves,
-                            "Tap one of your pieces.\n\nMove it one step, and it makes a copy. Move it two, and it jumps.");
+    Object& first = addPage(
+        panel.card(), "Tuto1", paintMoves,
+        "Tap one of your pieces.\n\nMove it one step, and it makes a copy. Move it two, and it jumps.");
     Object& second = addPage(panel.card(), "Tuto2", paintCapture,
-                             "Rival pieces beside the cell where you land become yours.\n\nWhen a side cannot move, most pieces wins.").hide();
+                             "Rival pieces beside the cell where you land become yours.\n\nWhen a side "
+                             "cannot move, most pieces wins.")
+                         .hide();
     panel.object().child("next page").add<Button>(TouchArea::everywhere, [&panel, &first, &second] {
         if (second.shown())
             panel.close();

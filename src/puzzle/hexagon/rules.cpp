@@ -34,10 +34,13 @@ std::vector<int> Board::ring(int centre, int steps, Side owner) const {
     return found;
 }
 
-int Board::count(Side side) const { return static_cast<int>(std::ranges::count(cells, side, &Cell::owner)); }
+int Board::count(Side side) const {
+    return static_cast<int>(std::ranges::count(cells, side, &Cell::owner));
+}
 
 bool Board::allows(Move move) const {
-    return cells[move.from].owner == toMove && cells[move.to].owner == Side::None && stepsBetween(move.from, move.to) <= 2;
+    return cells[move.from].owner == toMove && cells[move.to].owner == Side::None &&
+           stepsBetween(move.from, move.to) <= 2;
 }
 
 std::vector<Move> Board::moves() const {

@@ -9,7 +9,9 @@ namespace thistlecap::hexagon {
 
 enum class Side { None, Violet, Black };
 
-constexpr Side opponentOf(Side side) { return side == Side::Violet ? Side::Black : Side::Violet; }
+constexpr Side opponentOf(Side side) {
+    return side == Side::Violet ? Side::Black : Side::Violet;
+}
 
 struct Cell {
     int column; ///< 0 is the centre column.

@@ -1,5 +1,5 @@
-#include "engine/audio/listener.h"
 #include "engine/scene/scenes.h"
+#include "engine/audio/listener.h"
 #include "engine/store/store.h"
 #include "puzzle/hexagon/art.h"
 #include "puzzle/hexagon/help.h"
@@ -16,9 +16,13 @@ constexpr const char* menuScene = "MenuScene";
 constexpr const char* playScene = "LocalPlayerVsPlayerScene";
 constexpr int boardSize = 5;
 
-bool isMuted() { return store().getInt(muteKey) != 0; }
+bool isMuted() {
+    return store().getInt(muteKey) != 0;
+}
 
-void applyMute() { listener().volume = isMuted() ? 0 : 1; }
+void applyMute() {
+    listener().volume = isMuted() ? 0 : 1;
+}
 
 void addMuteButton(shell::GameMenu& menu) {
     Button& button = menu.button("Mute", {}, ui::plum);
@@ -33,19 +37,23 @@ void addMuteButton(shell::GameMenu& menu) {
 }
 
 void buildMenu(Scene& scene) {
-    shell::GameMenu menu(scene, title, tile, "Copy or jump your pieces, and take over the ones that you land beside.");
+    shell::GameMenu menu(scene, title, tile,
+                         "Copy or jump your pieces, and take over the ones that you land beside.");
     menu.playerCounts({1, 2}, [](int players) {
         store().set(modeKey, players);
         scenes().load(playScene);
     });
-    menu.button("How to play", [&help = addHelp(scene)] { help.open(); }, ui::thistle, "icons/help");
+    menu.button(
+        "How to play", [&help = addHelp(scene)] { help.open(); }, ui::thistle, "icons/help");
     addMuteButton(menu);
 }
 
 /// A side's piece, name and count. A second player's are upside down, as they sit at the top.
 ui::ScoreChip& addBadge(Object& hud, Side side, bool againstComputer) {
     const bool violet = side == Side::Violet;
-    Object& badge = hud.child("badge").at(Vec2(-700, -150) * (violet ? 1.f : -1.f)).turned(violet || againstComputer ? 0 : 180);
+    Object& badge = hud.child("badge")
+                        .at(Vec2(-700, -150) * (violet ? 1.f : -1.f))
+                        .turned(violet || againstComputer ? 0 : 180);
     badge.add<Group>();
     ui::picture(badge, "hexagon/cell", {0, 130}, 290);
     ui::picture(badge, pieceOf(side), {0, 130}, 230);
@@ -63,14 +71,16 @@ void buildBoard(Scene& scene) {
     shell::addCountdown(scene);
     frame.pauseButton.clicked.add([] { store().set(boardLockKey, 1); });
     frame.pause.resume->clicked.add([] { store().set(boardLockKey, 0); });
-    ui::cornerButton(frame.hud, "help", Anchor::topLeft, [&help = addHelp(scene)] { help.open(); }, 1);
+    ui::cornerButton(
+        frame.hud, "help", Anchor::topLeft, [&help = addHelp(scene)] { help.open(); }, 1);
     ui::cornerButton(frame.hud, "home", Anchor::bottomRight, [] { scenes().load(menuScene); });
 
     Object& board = frame.hud.child("Hexagon Background").at(0, 7);
-    board.add<HexagonController>(board.add<HexagonContainerGenerator>(boardSize),
-                                 std::array<Ref<ui::ScoreChip>, 2>{addBadge(frame.hud, Side::Violet, againstComputer),
-                                                                   addBadge(frame.hud, Side::Black, againstComputer)},
-                                 frame.result);
+    board.add<HexagonController>(
+        board.add<HexagonContainerGenerator>(boardSize),
+        std::array<Ref<ui::ScoreChip>, 2>{addBadge(frame.hud, Side::Violet, againstComputer),
+                                          addBadge(frame.hud, Side::Black, againstComputer)},
+        frame.result);
 }
 
 } // namespace

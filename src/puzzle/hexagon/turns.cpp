@@ -18,11 +18,14 @@ constexpr float computerThinks = 1.5f;
 constexpr float moveVolume = 0.6f;
 constexpr float resultVolume = 0.35f;
 
-const char* nameOf(Side side) { return side == Side::Violet ? "Violet" : "Black"; }
+const char* nameOf(Side side) {
+    return side == Side::Violet ? "Violet" : "Black";
+}
 
 } // namespace
 
-HexagonController::HexagonController(HexagonContainerGenerator& view, std::array<Ref<ui::ScoreChip>, 2> tabs, ui::ResultPanel& GameOverScene)
+HexagonController::HexagonController(HexagonContainerGenerator& view, std::array<Ref<ui::ScoreChip>, 2> tabs,
+                                     ui::ResultPanel& GameOverScene)
     : view_(view), board_(view.board), tabs_(std::move(tabs)), GameOverScene_(GameOverScene),
       againstComputer_(store().getInt(modeKey) == 1) {
     view.touched.add(*this, [this](int cell) { onTouched(cell); });
@@ -104,10 +107,11 @@ ui::Outcome HexagonController::outcomeFor(Side winner) const {
     }
     const Side first = winner == Side::None ? Side::Violet : winner;
     for (const Side side : {first, opponentOf(first)})
-        outcome.rows.push_back({.tint = tintOf(side),
-                                .value = std::to_string(board_.count(side)),
-                                .share = static_cast<float>(board_.count(side)) / static_cast<float>(board_.count(first)),
-                                .badge = pieceOf(side)});
+        outcome.rows.push_back(
+            {.tint = tintOf(side),
+             .value = std::to_string(board_.count(side)),
+             .share = static_cast<float>(board_.count(side)) / static_cast<float>(board_.count(first)),
+             .badge = pieceOf(side)});
     return outcome;
 }
 

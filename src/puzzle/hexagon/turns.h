@@ -10,7 +10,8 @@ namespace thistlecap::hexagon {
 class HexagonController : public Component {
 public:
     /// `tabs` are the counts of violet and of black.
-    HexagonController(HexagonContainerGenerator& view, std::array<Ref<ui::ScoreChip>, 2> tabs, ui::ResultPanel& GameOverScene);
+    HexagonController(HexagonContainerGenerator& view, std::array<Ref<ui::ScoreChip>, 2> tabs,
+                      ui::ResultPanel& GameOverScene);
 
 private:
     void onStart() override;

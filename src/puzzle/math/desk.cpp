@@ -13,14 +13,19 @@ Desk::Desk(int player, bool computer)
       tint_(ui::playerTint(player)) {
     const std::string_view keyNames = player == 1 ? "ASD" : "JKL";
     for (int slot = 0; slot < choiceCount; ++slot) {
-        Button& button = ui::button(object(), "?", {ui::spread(slot, choiceCount, 440), 0}, [this, slot] { chosen(slot); },
-                                    {.size = {410, computer ? 140 : 200}, .tint = tint_, .textSize = computer ? 80.f : 112.f, .sound = {}});
+        Button& button =
+            ui::button(object(), "?", {ui::spread(slot, choiceCount, 440), 0}, [this, slot] { chosen(slot); },
+                       {.size = {410, computer ? 140 : 200},
+                        .tint = tint_,
+                        .textSize = computer ? 80.f : 112.f,
+                        .sound = {}});
         button.object().name = fmt::format("answer {}{}", player, "abc"[slot]);
         button.interactable = !computer;
         ui::ButtonFace& face = ui::faceOf(button);
         face.greysOut = false;
         if (!computer)
-            ui::label(face.object(), std::string(1, keyNames[slot]), {-168, -66}, {.size = 36, .color = tint_.light()});
+            ui::label(face.object(), std::string(1, keyNames[slot]), {-168, -66},
+                      {.size = 36, .color = tint_.light()});
         buttons_[slot] = button;
     }
     score_ = ui::scoreChip(object(), tint_, {-800, 0}, computer ? "icons/robot" : "icons/person");
@@ -41,8 +46,8 @@ void Desk::judge(int slot, bool right, int score) {
     tween::value(button, 0, 1, 0.4f, [&face = ui::faceOf(*buttons_[slot]), verdict, own = tint_](float t) {
         face.style.tint = {mix(verdict.top, own.top, t), mix(verdict.side, own.side, t)};
     }).ease(Ease::InCubic);
-    ui::floatText(right ? "+1" : "-1", button.toWorld({140, 40, 0}), right ? ui::green.light() : ui::red.light(),
-                  eulerAngles(object().rotation()).z);
+    ui::floatText(right ? "+1" : "-1", button.toWorld({140, 40, 0}),
+                  right ? ui::green.light() : ui::red.light(), eulerAngles(object().rotation()).z);
     if (right)
         ui::burst(stagePosition(button), ui::green.top, 220);
     else

@@ -82,8 +82,9 @@ void GameManager::sonsahne() {
     game_over_ = true;
     ui::announce("Time's up!", ui::thistle, 0.8f);
     const std::vector scores(scores_.begin(), scores_.end());
-    const ui::Outcome outcome = set_.AI && scores[0] != scores[1] ? ui::Outcome::solo(scores[0] > scores[1], {}, scores)
-                                                                  : ui::Outcome::highestWins(scores);
+    const ui::Outcome outcome = set_.AI && scores[0] != scores[1]
+                                    ? ui::Outcome::solo(scores[0] > scores[1], {}, scores)
+                                    : ui::Outcome::highestWins(scores);
     after(1, [this, outcome] {
         parts_.game_over_panel.show(outcome.silent());
         ui::playEffect("common/win", 0.15f);

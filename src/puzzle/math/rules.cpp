@@ -34,7 +34,8 @@ Question withChoices(std::string text, int answer, int spread, Random& random) {
     while (a == b || b == c || a == c) {
         question.result_id = random.below(choiceCount);
         for (int slot = 0; slot < choiceCount; ++slot)
-            question.choices[slot] = slot == question.result_id ? answer : random.between(answer - spread, answer + spread - 1);
+            question.choices[slot] =
+                slot == question.result_id ? answer : random.between(answer - spread, answer + spread - 1);
     }
     return question;
 }
@@ -65,6 +66,8 @@ Attempt planAttempt(int strength, Random& random) {
     return {random.between(own.quickest, own.slowest), right};
 }
 
-bool missCosts(int strength, Random& random) { return random.below(4) < strengths[strength].costlyMisses; }
+bool missCosts(int strength, Random& random) {
+    return random.below(4) < strengths[strength].costlyMisses;
+}
 
 } // namespace thistlecap::math_game

@@ -9,7 +9,8 @@ namespace thistlecap::math_game {
 
 enum class Operator { Addition, Subtraction, Division, Multiplication };
 
-/// What the menu has chosen; `shared<Settings>()` lasts for the run. The defaults hold if it was never opened.
+/// What the menu has chosen; `shared<Settings>()` lasts for the run. The defaults hold if it was never
+/// opened.
 struct Settings {
     std::array<bool, 4> operators{false, false, true, false}; ///< Which are in use, by Operator.
     int difficult = 0;                                        ///< The size of the numbers, 0 to 2.

@@ -8,11 +8,14 @@ namespace {
 constexpr float computerPause = 1;
 constexpr float resultDelay = 1;
 
-int sideOf(char mark) { return mark == 'X' ? 0 : 1; }
+int sideOf(char mark) {
+    return mark == 'X' ? 0 : 1;
+}
 
 } // namespace
 
-GameManagers1::GameManagers1(GameInfo info, Parts parts) : info_(info), parts_(std::move(parts)), board_(info.size) {
+GameManagers1::GameManagers1(GameInfo info, Parts parts)
+    : info_(info), parts_(std::move(parts)), board_(info.size) {
     parts_.view.tapped.add(*this, [this](int cell) { OnClick(cell); });
     showTurn();
 }
@@ -93,7 +96,8 @@ ui::Outcome GameManagers1::outcome() const {
             const int score = scores_[sideOf(mark)];
             result.rows.push_back({.tint = tintOf(mark),
                                    .value = std::to_string(score),
-                                   .share = static_cast<float>(score) / static_cast<float>(std::max({scores_[0], scores_[1], 1})),
+                                   .share = static_cast<float>(score) /
+                                            static_cast<float>(std::max({scores_[0], scores_[1], 1})),
                                    .badge = pictureOf(mark)});
         }
     return result;

@@ -29,7 +29,9 @@ std::vector<Cells> linesOfEveryWindow(int size, const WindowLines& order) {
 
 } // namespace
 
-int Board::freeCells() const { return static_cast<int>(std::ranges::count(marks_, empty)); }
+int Board::freeCells() const {
+    return static_cast<int>(std::ranges::count(marks_, empty));
+}
 
 std::vector<ScoredLine> Board::CheckWin(bool firstOnly) {
     std::vector<ScoredLine> found;

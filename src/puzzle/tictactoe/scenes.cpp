@@ -1,5 +1,5 @@
-#include "engine/platform/services.h"
 #include "engine/scene/scenes.h"
+#include "engine/platform/services.h"
 #include "puzzle/tictactoe/controls.h"
 #include "puzzle/tictactoe/manager.h"
 #include "shell/game_frame.h"
@@ -20,13 +20,15 @@ void chooseMode(int index) {
 }
 
 void buildMenu(Scene& scene) {
-    shell::GameMenu menu(scene, title, tile, "Make three in a row. On the big boards, every line scores a point.");
+    shell::GameMenu menu(scene, title, tile,
+                         "Make three in a row. On the big boards, every line scores a point.");
     chooseMode(0);
     menu.options("Board", {"3×3", "5×5", "10×10"}, 0, chooseMode);
     menu.options("Players", {"1 player", "2 players"}, shared<GameInfo>().AI ? 0 : 1,
                  [](int index) { shared<GameInfo>().AI = index == 0; });
     menu.row(0);
-    menu.button("Play", [&fade = menu.canvas.fade] { fade.FadeToLevel(GameScene); }, ui::green, "icons/play");
+    menu.button(
+        "Play", [&fade = menu.canvas.fade] { fade.FadeToLevel(GameScene); }, ui::green, "icons/play");
     menu.root().add<InputHandler>([] { services().quit(); });
 }
 
@@ -34,7 +36,8 @@ void buildMenu(Scene& scene) {
 ui::ScoreChip& addSide(Object& hud, char mark, std::string caption) {
     Object& side = hud.child("side").at(mark == 'X' ? -735 : 735, 0);
     ui::picture(side, pictureOf(mark), {0, 190}, 220);
-    ui::label(side, std::move(caption), {0, 10}, {.size = 44, .color = ui::cream.top, .width = 290, .wrap = true});
+    ui::label(side, std::move(caption), {0, 10},
+              {.size = 44, .color = ui::cream.top, .width = 290, .wrap = true});
     ui::ScoreChip& chip = ui::scoreChip(side, tintOf(mark), {0, -140});
     chip.object().scaled(1.4f);
     return chip;
@@ -42,7 +45,9 @@ ui::ScoreChip& addSide(Object& hud, char mark, std::string caption) {
 
 Label& addTurnMark(Object& hud, bool shown) {
     Object& plate = ui::pinned(hud, Anchor::topRight, {-150, -76}, "round_info").setShown(shown);
-    plate.add<Drawing>([](Painter& painter) { ui::paintSlab(painter, {.size = {230, 92}}, 30, ui::cream, 8); });
+    plate.add<Drawing>([](Painter& painter) {
+        ui::paintSlab(painter, {.size = {230, 92}}, 30, ui::cream, 8);
+    });
     ui::label(plate, "Turn", {-36, 0}, ui::cardText);
     return ui::label(plate, "X", {58, 0}, {.size = 68});
 }
@@ -50,16 +55,18 @@ Label& addTurnMark(Object& hud, bool shown) {
 void buildGame(Scene& scene) {
     const GameInfo info = shared<GameInfo>();
     shell::LevelChanger& fade = shell::addFader(scene);
-    const shell::PlayFrame frame = shell::addPlayFrame(
-        scene, {.restart = [&fade] { fade.FadeToLevel(GameScene); }, .leave = [&fade] { fade.FadeToLevel(MenuScene); }});
+    const shell::PlayFrame frame =
+        shell::addPlayFrame(scene, {.restart = [&fade] { fade.FadeToLevel(GameScene); },
+                                    .leave = [&fade] { fade.FadeToLevel(MenuScene); }});
 
     Object& manager = scene.add("GameManager");
     manager.add<GameManagers1>(
-        info, GameManagers1::Parts{.view = frame.hud.child("board").at(0, 8).add<BoardView>(info.size),
-                                   .chips = {addSide(frame.hud, 'X', info.AI ? "YOUR SCORE" : "(X) PLAYER 1 SCORE"),
-                                             addSide(frame.hud, 'O', info.AI ? "CPU SCORE" : "(O) PLAYER 2 SCORE")},
-                                   .round_mark = addTurnMark(frame.hud, !info.AI),
-                                   .result = frame.result});
+        info,
+        GameManagers1::Parts{.view = frame.hud.child("board").at(0, 8).add<BoardView>(info.size),
+                             .chips = {addSide(frame.hud, 'X', info.AI ? "YOUR SCORE" : "(X) PLAYER 1 SCORE"),
+                                       addSide(frame.hud, 'O', info.AI ? "CPU SCORE" : "(O) PLAYER 2 SCORE")},
+                             .round_mark = addTurnMark(frame.hud, !info.AI),
+                             .result = frame.result});
     manager.add<InputHandler>([] { scenes().load(MenuScene); });
     manager.add<mouse_dragging>();
 }

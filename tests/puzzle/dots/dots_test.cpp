@@ -8,14 +8,16 @@ namespace {
 
 TEST(DotsRules, OneEdgeCanCloseTwoBoxes) {
     Board board(2, 1);
-    for (const Edge edge : {Edge{false, 0, 0}, {false, 1, 0}, {false, 0, 1}, {false, 1, 1}, {true, 0, 0}, {true, 2, 0}})
+    for (const Edge edge :
+         {Edge{false, 0, 0}, {false, 1, 0}, {false, 0, 1}, {false, 1, 1}, {true, 0, 0}, {true, 2, 0}})
         EXPECT_TRUE(board.claim(edge).empty());
     EXPECT_EQ(board.claim({true, 1, 0}).size(), 2u);
     EXPECT_TRUE(board.isFull());
 }
 
 TEST(DotsRules, TheFirstSeatAndTheKingsFollowTheirOdds) {
-    for (const auto& [seats, drawn, seat] : {std::tuple{2, 0.5f, 1}, {3, 0.3f, 0}, {3, 0.61f, 2}, {4, 0.75f, 2}, {4, 1.f, 3}})
+    for (const auto& [seats, drawn, seat] :
+         {std::tuple{2, 0.5f, 1}, {3, 0.3f, 0}, {3, 0.61f, 2}, {4, 0.75f, 2}, {4, 1.f, 3}})
         EXPECT_EQ(firstSeat(seats, drawn), seat);
 
     Random unlucky;

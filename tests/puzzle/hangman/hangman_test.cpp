@@ -12,8 +12,14 @@ TEST(HangmanRules, HitsKeepTheTurnAndALowerCaseLetterCountsOnce) {
     Match match(2);
     match.begin("YO-YO A");
     EXPECT_EQ(match.shown(), "__-__ _");
-    for (const auto& [letter, verdict, toMove] : {std::tuple{'y', Hit, 1}, {'y', AlreadyShown, 1}, {'Z', Miss, 2},
-                                                  {'z', RepeatedMiss, 1}, {'X', Miss, 2}, {'O', Hit, 2}, {'A', Solved, 1}, {'B', Refused, 1}}) {
+    for (const auto& [letter, verdict, toMove] : {std::tuple{'y', Hit, 1},
+                                                  {'y', AlreadyShown, 1},
+                                                  {'Z', Miss, 2},
+                                                  {'z', RepeatedMiss, 1},
+                                                  {'X', Miss, 2},
+                                                  {'O', Hit, 2},
+                                                  {'A', Solved, 1},
+                                                  {'B', Refused, 1}}) {
         EXPECT_EQ(match.CheckLetterInWord(letter), verdict) << letter;
         EXPECT_EQ(match.playerToMove(), toMove) << letter;
     }
@@ -40,7 +46,8 @@ TEST(HangmanWords, EveryWordCanBeTypedAndFitsTheCard) {
 
 TEST(HangmanGame, TenWordsLeadToARatingOrAWinner) {
     Driver game;
-    for (const auto& [players, title] : {std::pair{"1 player", "10/9"}, {"2 players", "Red wins!"}, {"4 players", "Red wins!"}}) {
+    for (const auto& [players, title] :
+         {std::pair{"1 player", "10/9"}, {"2 players", "Red wins!"}, {"4 players", "Red wins!"}}) {
         game.load("HangmanMenu");
         game.press(players);
         game.press("Shapes");

@@ -44,7 +44,8 @@ Move carefulMove(const Board& board) {
         after.play(move);
         int loss = 0;
         for (const Move answer : after.moves())
-            loss = std::max(loss, 2 * static_cast<int>(after.ring(answer.to, 1, Side::Violet).size()) + !after.isJump(answer));
+            loss = std::max(loss, 2 * static_cast<int>(after.ring(answer.to, 1, Side::Violet).size()) +
+                                      !after.isJump(answer));
         return after.count(Side::Violet) - after.count(Side::Black) - loss;
     };
     return std::ranges::max(board.moves(), {}, worstLead);
@@ -63,7 +64,9 @@ TEST(HexagonGame, TheComputerCanBeBeatenAndABlackWinFacesBlack) {
                 game.wait(0.5f);
                 continue;
             }
-            const Move move = black ? *getNextMoveOfBlack(board, rng()) : alone ? carefulMove(board) : board.moves().front();
+            const Move move = black   ? *getNextMoveOfBlack(board, rng())
+                              : alone ? carefulMove(board)
+                                      : board.moves().front();
             for (const int cell : {move.from, move.to}) {
                 game.tap(fmt::format("ctn[{},{}]", board.cells[cell].column, board.cells[cell].row));
                 game.wait(0.12f);

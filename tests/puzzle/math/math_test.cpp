@@ -11,13 +11,18 @@ namespace {
 TEST(MathRules, EveryQuestionHasItsAnswerAmongThreeDifferentChoices) {
     Random random;
     for (int i = 0; i < 600; ++i) {
-        const Question question = drawQuestion({.operators = {true, true, true, true}, .difficult = i % 3}, random);
+        const Question question =
+            drawQuestion({.operators = {true, true, true, true}, .difficult = i % 3}, random);
         std::istringstream text(question.text);
         int x = 0, y = 0;
         std::string sign;
         text >> x >> sign >> y;
         const int answer = question.choices[question.result_id];
-        EXPECT_TRUE(sign == "÷" ? answer * y == x : answer == (sign == "+" ? x + y : sign == "-" ? x - y : x * y)) << question.text;
+        EXPECT_TRUE(sign == "÷" ? answer * y == x
+                                : answer == (sign == "+"   ? x + y
+                                             : sign == "-" ? x - y
+                                                           : x * y))
+            << question.text;
         EXPECT_EQ(std::set(question.choices.begin(), question.choices.end()).size(), 3u);
     }
 }

@@ -33,8 +33,9 @@ protected:
 };
 
 TEST_F(TicTacToe, TwoPlayersWinOrDrawOnTheSmallBoard) {
-    const std::pair<std::vector<int>, const char*> games[]{
-        {{0, 3, 1, 4, 2}, "X wins!"}, {{0, 2, 0, 1, 4, 8, 6}, "O wins!"}, {{0, 1, 2, 4, 3, 5, 7, 6, 8}, "It's a draw!"}};
+    const std::pair<std::vector<int>, const char*> games[]{{{0, 3, 1, 4, 2}, "X wins!"},
+                                                           {{0, 2, 0, 1, 4, 8, 6}, "O wins!"},
+                                                           {{0, 1, 2, 4, 3, 5, 7, 6, 8}, "It's a draw!"}};
     for (const auto& [cells, title] : games) {
         begin("3×3", "2 players");
         for (const int cell : cells)
