@@ -10,6 +10,10 @@ void initialiseAds();
 void matchAdAudioToSwitches();
 /// Shows a full-screen ad if one is ready, and asks for the next.
 void tryInterstitial();
+/// Tries one more ad, and then none until the application is started again.
+void showLastAd();
+/// True after `showLastAd`.
+bool adsWaived();
 
 /// Ad code: a full-screen ad for a button, with no change of scene.
 class reklamkod : public Component {
