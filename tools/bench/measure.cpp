@@ -44,7 +44,7 @@ FrameCost timeFrame(Driver& driver) {
     const Elapsed submitted = watch.elapsed();
     renderer.finish();
     const Elapsed finished = watch.elapsed();
-    return {.game = submitted.wall,
+    return {.game = submitted.wall - renderer.stats().waitSeconds * 1e3,
             .gameCpu = submitted.thread,
             .update = updated.wall,
             .paint = renderer.stats().paintSeconds * 1e3,
