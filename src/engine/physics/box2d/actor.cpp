@@ -158,9 +158,11 @@ void Actor::readBody(float seconds) {
     rigid_.SetFixedRotation(body_->frozenRotation);
     rigid_.SetMassData(&massData);
 
-    // Any velocity that is set keeps a body awake, so the last trace of one is dropped.
-    const Vec2 carried = body_->speed() < b2_linearSleepTolerance ? Vec2(0) : body_->velocity;
-    const Vec2 velocity = carried + std::exchange(body_->force_, Vec2(0)) * (seconds / mass);
+    // Any velocity that is set keeps a body awake, so the last trace of one is dropped, unless a gentle
+    // force is building it up.
+    const Vec2 force = std::exchange(body_->force_, Vec2(0));
+    const bool settles = force == Vec2(0) && body_->speed() < b2_linearSleepTolerance;
+    const Vec2 velocity = settles ? Vec2(0) : body_->velocity + force * (seconds / mass);
     const float spin = radians(body_->angularVelocity);
     const bool spins = !body_->frozenRotation && std::abs(spin) >= b2_angularSleepTolerance;
     rigid_.SetLinearVelocity(toBox2d(velocity * keptUnderDrag(body_->drag, seconds)));
