@@ -19,6 +19,7 @@ inline constexpr auto mainMenu = "sahne";
 inline constexpr auto fingerMenu = "Menu-kxFinger";
 inline constexpr auto fingerSetup = "Config-kxFinger";
 inline constexpr auto fingerMatch = "Game-kxFinger";
+inline constexpr auto ballChallengeMenu = "BallChallengeMenu";
 inline constexpr auto ballChallenge = "Game-kxBallChallege";
 inline constexpr auto shootOut = "Penalty-kxPenalti";
 inline constexpr auto curling = "HedefGame2";

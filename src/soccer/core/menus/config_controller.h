@@ -14,6 +14,9 @@ struct SetupVariant {
     const char* backButtonScene = sceneNames::menu;
     bool obeysSfx = false; ///< If false, its taps sound even while sound effects are off.
     std::array<const char*, 3> availableTimes{"3 min", "5 min", "8 min"};
+    // A screen leaves out the pickers that its game would not heed.
+    bool offersPitchAndFormations = true;
+    bool offersLength = true;
 };
 
 /// Table Soccer's setup screen.

@@ -72,6 +72,9 @@ void addShopRow(ui::GameMenu& menu, MenuController& controller) {
 
     Object& coins = purse(menu.root());
     coins.name = "Status_2";
+    Anchor& place = *coins.get<Anchor>(); // The right-hand corner is the sound switches'.
+    place.fraction = Anchor::topLeft;
+    place.offset.x = 165 + purseSize.x / 2;
     controller.bindLink(coins.add<Button>(purseSize + 20.f), sceneNames::coinPacks);
     controller.bindPassive(freeCoinsButton(menu.root()));
 }

@@ -110,7 +110,7 @@ void addFormationPicker(ConfigController& setup, Object& card, int side) {
     });
 }
 
-Object& addSideCard(ConfigController& setup, int side, std::string heading) {
+Object& addSideCard(ConfigController& setup, int side, std::string heading, bool withFormation = true) {
     constexpr Rect tab{{0, cardSize.y / 2 + 6}, {380, 84}};
     const auto paint = [tab, side](Painter& painter) {
         ui::paintSlab(painter, {.size = cardSize}, 48, ui::cream, 14);
@@ -120,7 +120,10 @@ Object& addSideCard(ConfigController& setup, int side, std::string heading) {
     card.at(ui::spread(side - 1, 2, 2 * cardX), cardY);
     ui::label(card, std::move(heading), tab.centre, {.size = 52, .color = ui::cream.top});
     addTeamPicker(setup, card, side);
-    addFormationPicker(setup, card, side);
+    if (withFormation)
+        addFormationPicker(setup, card, side);
+    else
+        card.children().back()->at(0, 0);
     return card;
 }
 
@@ -156,13 +159,15 @@ void addStartButton(ConfigController& setup, float x) {
     setup.changed.add([&setup, &button] { button.interactable = !setup.locked(); });
 }
 
-void layOutMatch(ConfigController& setup) {
+void layOutMatch(ConfigController& setup, const SetupVariant& variant) {
     const bool againstCpu = store().getInt(keys::gameMode) == 0;
-    addSideCard(setup, 1, againstCpu ? "You" : "Player 1");
-    addSideCard(setup, 2, againstCpu ? "CPU" : "Player 2");
-    addFieldPicker(setup);
-    addTimePicker(setup);
-    addStartButton(setup, 640);
+    addSideCard(setup, 1, againstCpu ? "You" : "Player 1", variant.offersPitchAndFormations);
+    addSideCard(setup, 2, againstCpu ? "CPU" : "Player 2", variant.offersPitchAndFormations);
+    if (variant.offersPitchAndFormations)
+        addFieldPicker(setup);
+    if (variant.offersLength)
+        addTimePicker(setup);
+    addStartButton(setup, variant.offersLength ? 640 : 0);
 }
 
 /// In a tournament the rivals and the pitches are drawn, so only the player's own side is to be chosen.
@@ -181,7 +186,7 @@ ConfigController& buildSetup(Scene& scene, const SetupVariant& variant) {
     if (setup.isTournamentMode())
         layOutTournament(setup);
     else
-        layOutMatch(setup);
+        layOutMatch(setup, variant);
     return setup;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "soccer/core/match/game_manager.h"
+
+namespace thistlecap::soccer {
+
+/// Turn code: the roulette that draws who begins. It lies on a canvas, and holds the manager back until it
+/// ends.
+class sirakod1 : public Component {
+public:
+    explicit sirakod1(GlobalGameManager& manager);
+
+private:
+    void onStart() override { run(spin()); }
+    Routine spin();
+    /// Lights the label of one player, counted from 0; or none.
+    void light(std::optional<int> index);
+
+    GlobalGameManager& manager_;
+    std::vector<Ref<Sprite>> playerlar_;
+};
+
+} // namespace thistlecap::soccer

@@ -1,0 +1,159 @@
+#include "driver/driver.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "party/clock/clock.h"
+#include "soccer/core/tags.h"
+#include "soccer/modes/ball-challenge/ball.h"
+#include "soccer/modes/ball-challenge/rules.h"
+#include "soccer/modes/knockout/referee.h"
+#include "soccer/modes/menus.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::soccer {
+namespace {
+
+class Modes : public testing::Test {
+protected:
+    void begin(const char* menu, const char* mode, int players) {
+        game.load(menu);
+        for (const std::string& choice :
+             {std::to_string(players), std::string(mode), std::string("Btn-Start")})
+            game.press(choice);
+        game.wait(3);
+    }
+    void beginKnockout(int players) { begin(sceneNames::fingerMenu, "gameMode_1", players); }
+    void beginChallenge(int players) { begin(sceneNames::ballChallengeMenu, "gameMode_2", players); }
+
+    void flick(const Object& piece, Vec2 towards, float pull) {
+        const Vec3 back = piece.position() - Vec3(unit(towards - Vec2(piece.position())) * pull, 0);
+        game.drag(piece, Camera::main()->toStage(back), 0.1f);
+    }
+
+    /// The pieces still on the ice that belong, or do not belong, to a player.
+    static std::vector<Object*> pieces(int player, bool own) {
+        std::vector<Object*> found;
+        for (enemymant* piece : scene().findAll<enemymant>())
+            if (!piece->olmekapa && (ownerOf(piece->object().tag) == player) == own)
+                found.push_back(&piece->object());
+        return found;
+    }
+
+    static void drown(const std::vector<Object*>& victims) {
+        for (std::size_t i = 0; i < victims.size(); ++i)
+            victims[i]->at(-14 + 2.5f * static_cast<float>(i % 12), i < 12 ? 12 : -12);
+    }
+
+    bool resultIs(std::string_view title, float timeout = 15) {
+        return game.waitForText("Play again", timeout) && game.shows(title);
+    }
+
+    Driver game;
+};
+
+TEST_F(Modes, ALonePlayerCanClearTheIceInTime) {
+    party::gameIsFinished(party::TimerPush) = true;
+    beginKnockout(1);
+    while (!turnState().gameIsFinished) {
+        const Object& own = *pieces(1, true).front();
+        const auto away = [&own](const Object* target) {
+            return distance(own.position(), target->position());
+        };
+        const Object* target = std::ranges::min(pieces(1, false), {}, away);
+        Vec3 knot{0}; // The sum of the targets that stand together, and their number.
+        for (const Object* other : pieces(1, false))
+            if (distance(other->position(), target->position()) < 3)
+                knot += Vec3(Vec2(other->position()), 1);
+        flick(own, Vec2(knot) / knot.z, std::min(0.7f + 0.155f * away(target), 3.f));
+        ASSERT_TRUE(game.waitUntil([] { return turnState().canShoot || turnState().gameIsFinished; }));
+    }
+    EXPECT_TRUE(resultIs("You win!"));
+    game.press("Play again");
+    EXPECT_TRUE(resultIs("You lose", 45));
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(Modes, KnockoutEndsWithAResultForEveryCount) {
+    for (int players = 2; players <= 4; ++players) {
+        beginKnockout(players);
+        // The last player flicks at the nearest rival, and the others throw their own pieces in.
+        while (game.waitUntil([] { return turnState().canShoot && !turnState().gameIsFinished; }, 5)) {
+            const int player = turnState().whosTurn;
+            const Object& own = *pieces(player, true).front();
+            flick(own, player == players ? Vec2(0) : 2.f * Vec2(own.position()),
+                  player == players ? 0.9f : 3);
+            if (pieces(1, true).empty() && players == 2)
+                break;
+        }
+        EXPECT_TRUE(resultIs(std::string(ui::playerName(players)) + " wins!")) << players;
+        game.press("Menu");
+        EXPECT_EQ(game.sceneName(), sceneNames::fingerMenu);
+    }
+}
+
+TEST_F(Modes, KnockoutIsADrawIfTheLastPiecesFallTogetherOrTheTopIsTied) {
+    for (const int players : {2, 3}) {
+        beginKnockout(players);
+        drown(pieces(0, false));
+        EXPECT_TRUE(resultIs("It's a draw!"));
+    }
+    beginKnockout(4);
+    drown(pieces(3, true));
+    EXPECT_TRUE(resultIs("It's a draw!", 100));
+}
+
+TEST_F(Modes, TheRouletteNamesWhoBeginsAndNoCountPlaysAsTwo) {
+    rng().script({13});
+    game.load(sceneNames::fingerMatch);
+    game.wait(1);
+    EXPECT_EQ(turnState().whosTurn, 0);
+    game.wait(2);
+    EXPECT_EQ(turnState().whosTurn, 2);
+}
+
+TEST(BallChallengeRules, WhoWins) {
+    struct Case {
+        std::vector<int> counts;
+        bool timeIsUp;
+        std::optional<int> winner;
+    };
+    for (const Case& each : std::vector<Case>{{{0, 10}, false, 1},
+                                              {{9, 1}, false, {}},
+                                              {{9, 1}, true, 2},
+                                              {{5, 5}, true, 0},
+                                              {{10, 0, 0, 10}, false, 2},
+                                              {{6, 6, 1, 7}, false, 3},
+                                              {{3, 3, 7, 7}, false, {}},
+                                              {{3, 3, 7, 7}, true, 0}})
+        EXPECT_EQ(challengeWinner(each.counts, each.timeIsUp), each.winner)
+            << testing::PrintToString(each.counts);
+}
+
+TEST_F(Modes, TheWeakestFlickCanEmptyItsZone) {
+    for (const auto& [players, gap] : {std::pair{2, Vec2(0, 0)}, {4, Vec2(0, -4.8f)}}) {
+        beginChallenge(players);
+        while (const Object* ball = gameTime().sinceLoad < 55 ? scene().findTagged(ballTags[0]) : nullptr) {
+            flick(*ball, gap + Vec2(0.5f, 0), 2.6f);
+            game.wait(1.5f);
+        }
+        EXPECT_TRUE(resultIs("Red wins!")) << players;
+    }
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(Modes, ABallThatChangesZoneDropsTheFingerThatHeldIt) {
+    beginChallenge(2);
+    Object& ball = game.object("ball 1-1");
+    game.down(0, ball);
+    game.move(0, game.stagePoint(ball) - Vec2(120, 0), 0.1f);
+    ball.at(5, 0);
+    game.wait(0.1f);
+    game.up(0);
+    game.wait(0.1f);
+    EXPECT_EQ(ball.tag, ballTags[1]);
+    EXPECT_EQ(ball.get<Body>()->speed(), 0);
+    EXPECT_TRUE(resultIs("Red wins!", 65));
+}
+
+} // namespace
+} // namespace thistlecap::soccer
