@@ -1,0 +1,73 @@
+#include "engine/scene/scenes.h"
+#include "board/checkers-pawn/game_manager.h"
+#include "shell/fader.h"
+#include "shell/game.h"
+#include "shell/game_frame.h"
+
+namespace thistlecap::pawn_checkers {
+namespace {
+
+constexpr const char* twoPlayerScene = "Checkers1v1";
+constexpr const char* fourPlayerScene = "Checkers4Players";
+
+constexpr Table squareTable{.layout = OneVsOne,
+                            .fieldSize = 120,
+                            .rimWidth = 28,
+                            .light = rgb(0xCFE8D8),
+                            .dark = rgb(0x24566B),
+                            .cardPlace = {-730, -320}};
+constexpr Table crossTable{.layout = FourPlayers,
+                           .fieldSize = 63,
+                           .rimWidth = 18,
+                           .light = rgb(0xF2D9AC),
+                           .dark = rgb(0x5B3A4E),
+                           .cardPlace = {404, -400}};
+
+/// The rules in brief, once for each long edge of the screen.
+void addRules(Object& hud) {
+    constexpr Vec2 place{742, -250};
+    for (PlayerPosition side : twoSides) {
+        Object& note = hud.child("rules").at(rotated(place, facing(side))).turned(facing(side));
+        ui::label(note, "Beat or die!", {0, 110}, {.size = 58, .color = ui::yellow.top, .shadow = ui::ink});
+        ui::label(note,
+                  "Drag a piece to move.\nCapture, and go again.\nA piece that misses\nits capture is lost.",
+                  {0, -35}, {.size = 38, .color = ui::mist});
+    }
+}
+
+void build(Scene& scene, const Table& table, Action restart) {
+    const shell::PlayFrame frame = shell::addPlayFrame(scene, {.restart = std::move(restart)});
+    addRules(frame.hud);
+    ui::drawing(frame.hud, "Board", [table](Painter& painter) { table.paint(painter); });
+    Object& cards = frame.hud.child("GameManager");
+    auto& moves = frame.hud.child("Pieces").add<MoveController>(table);
+    cards.add<GameManager>(moves, frame.result);
+}
+
+void buildTwoPlayers(Scene& scene) {
+    build(scene, squareTable, [&fade = shell::addFader(scene)] { fade.FadeToLevel(twoPlayerScene); });
+}
+
+void buildFourPlayers(Scene& scene) {
+    build(scene, crossTable, [] { scenes().load(fourPlayerScene); });
+}
+
+} // namespace
+
+shell::Game twoPlayers() {
+    return {.name = "Checkers 1v1",
+            .tile = "checkers-pawn/tile-two",
+            .players = "2 players",
+            .scenes = {{twoPlayerScene, buildTwoPlayers}},
+            .routes = {{twoPlayerScene, {}}}};
+}
+
+shell::Game fourPlayers() {
+    return {.name = "Checkers 4 Players",
+            .tile = "checkers-pawn/tile-four",
+            .players = "4 players",
+            .scenes = {{fourPlayerScene, buildFourPlayers}},
+            .routes = {{fourPlayerScene, {}}}};
+}
+
+} // namespace thistlecap::pawn_checkers
