@@ -1,0 +1,43 @@
+#pragma once
+
+#include "driver/driver.h"
+#include "engine/physics/body.h"
+#include "engine/scene/game_time.h"
+#include "target/common/scoreboard.h"
+#include "target/common/shooters.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::target {
+
+/// Plays a target game by touches.
+class TargetGame : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(game.errors().empty()); }
+
+    /// The piece that may be played now, if any.
+    Shooter* ready() const {
+        for (Shooter* shooter : scene().findAll<Shooter>())
+            if (shooter->selectionCircle->shown())
+                return shooter;
+        return nullptr;
+    }
+    bool over() const { return scene().find<ui::ResultPanel>() != nullptr; }
+    /// Waits for a turn or the result, and tells whether it is a turn.
+    bool nextTurn() {
+        game.frames(2);
+        return game.waitUntil([this] { return ready() || over(); }, 20) && !over();
+    }
+    /// Pulls a piece back, so that it leaves at an angle.
+    void flick(const Shooter& piece, float angle, float pull) {
+        const Vec3 place = piece.object().position();
+        game.drag(piece, Target::world(place - Vec3(direction(angle) * pull, 0)), 0.1f);
+    }
+    ScoreCard& card(int player) const {
+        return *game.object("card " + std::to_string(player)).get<ScoreCard>();
+    }
+
+    Driver game;
+};
+
+} // namespace thistlecap::target
