@@ -66,6 +66,8 @@ public:
     void enter(std::string_view playScene);
     /// Loads a game's entry scene, and follows this one of its routes.
     void enter(const shell::Game& game, const shell::Game::Route& route);
+    /// Follows a route from its entry scene, which is running.
+    void follow(const shell::Game::Route& route);
 
     // Time.
 

@@ -26,6 +26,10 @@ void Driver::enter(std::string_view playScene) {
 
 void Driver::enter(const shell::Game& game, const shell::Game::Route& route) {
     load(game.entryScene());
+    follow(route);
+}
+
+void Driver::follow(const shell::Game::Route& route) {
     std::string lastTarget;
     std::string lastScene;
     for (const std::string& target : route.taps) {

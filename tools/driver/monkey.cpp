@@ -1,9 +1,11 @@
 #include "driver/monkey.h"
 
+#include "driver/driver.h"
 #include "driver/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/render/stage.h"
+#include "ui/result_panel.h"
 
 #include <cctype>
 
@@ -85,6 +87,18 @@ Vec2 Monkey::chooseSpot() {
 
 Vec2 Monkey::anywhere() {
     return Vec2{random_.between(-0.5f, 0.5f), random_.between(-0.5f, 0.5f)} * stage().size;
+}
+
+bool playAtRandom(Driver& driver, float seconds) {
+    const auto isOver = [] { return scene().find<ui::ResultPanel>() != nullptr; };
+    Monkey monkey(1);
+    monkey.spares = Monkey::interruptsPlay;
+    for (float left = seconds; left > 0 && !isOver(); left -= GameTime::frame) {
+        monkey.act();
+        driver.frames();
+    }
+    monkey.letGo();
+    return isOver();
 }
 
 } // namespace thistlecap

@@ -8,6 +8,8 @@
 
 namespace thistlecap {
 
+class Driver;
+
 /// Four fingers that tap, drag and hold at random, half of the time on something that can be pressed.
 class Monkey {
 public:
@@ -39,5 +41,8 @@ private:
     Random random_;
     std::array<Finger, 4> fingers_;
 };
+
+/// Plays at random without pausing or leaving, until the time is up or the result shows. True if it shows.
+bool playAtRandom(Driver& driver, float seconds);
 
 } // namespace thistlecap

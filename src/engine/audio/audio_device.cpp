@@ -16,16 +16,23 @@ constexpr float longestKeptClip = 1.0f;
 
 } // namespace
 
+// Four players can set off many sounds at once; the limiter keeps their sum from clipping.
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
     // The games are flat: headphone spatialising would only colour their sounds.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return open(alcOpenDevice(nullptr), attributes);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int rate) {
-    const ALCint attributes[] = {
-        ALC_FREQUENCY,  rate, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-        ALC_FLOAT_SOFT, 0};
+    const ALCint attributes[] = {ALC_FREQUENCY,
+                                 rate,
+                                 ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_MONO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_TRUE,
+                                 0};
     return open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

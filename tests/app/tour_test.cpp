@@ -1,0 +1,132 @@
+// The collection as a player meets it: one process, from an empty store, by touches alone.
+
+#include "app/catalogue.h"
+#include "app/watchdog.h"
+#include "driver/monkey.h"
+#include "engine/audio/mixer.h"
+#include "shell/game_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace thistlecap {
+namespace {
+
+class Tour : public testing::Test {
+protected:
+    explicit Tour(bool listens = false) : driver({.width = 640, .height = 360, .mixesSound = listens}) {}
+
+    /// Presses the first of these buttons that can be pressed, if any can.
+    bool pressAny(std::initializer_list<const char*> buttons) {
+        const auto found =
+            std::ranges::find_if(buttons, [this](const char* name) { return driver.canPress(name); });
+        if (found == buttons.end())
+            return false;
+        driver.press(*found);
+        return true;
+    }
+
+    /// Presses one of `goals`, opening and closing whatever lies in the way.
+    bool reach(std::initializer_list<const char*> goals) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (pressAny(goals))
+                return true;
+            pressAny({"close", "Done", "next page", "pause", "PauseBtn"});
+            driver.wait(0.6f);
+        }
+        return false;
+    }
+
+    void goHome() {
+        for (int screen = 0; screen < 4 && driver.sceneName() != shell::mainMenuScene; ++screen) {
+            ASSERT_TRUE(reach({"Menu", "back", "Btn-Back"})) << driver.sceneName() << " is a dead end";
+            driver.wait(2.5f);
+        }
+        ASSERT_EQ(driver.sceneName(), shell::mainMenuScene);
+    }
+
+    Driver driver;
+};
+
+TEST_F(Tour, EveryGameIsPickedPlayedPlayedAgainAndLeft) {
+    Watchdog watchdog(driver);
+    driver.start();
+    driver.press("consent");
+    driver.press("Play");
+    ASSERT_TRUE(driver.waitForScene(shell::mainMenuScene));
+
+    std::vector<shell::Game> games = catalogue();
+    Random().shuffle(games);
+    for (const shell::Game& game : games) {
+        SCOPED_TRACE(game.name);
+        driver.wait(1);
+        if (pressAny({"Later"})) // The rate-us prompt.
+            driver.wait(1);
+        driver.tap(game.name + " shortcut");
+        driver.wait(1.5f);
+        driver.press(game.name);
+        ASSERT_TRUE(driver.waitForScene(game.entryScene()));
+        driver.follow(game.routes.front());
+
+        playAtRandom(driver, 70);
+        driver.wait(1);
+        ASSERT_TRUE(reach({"Play again", "Restart"}));
+        driver.wait(3);
+        EXPECT_EQ(gameTime().scale, 1);
+        EXPECT_EQ(scene().find<ui::ResultPanel>(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(goHome());
+        EXPECT_EQ(listener().volume, 1);
+        EXPECT_FALSE(listener().paused);
+    }
+}
+
+class ListeningTour : public Tour {
+protected:
+    ListeningTour() : Tour(true) {}
+};
+
+TEST_F(ListeningTour, NoGameIsSilentAndNoneClips) {
+    for (const shell::Game& game : catalogue()) {
+        driver.enter(game, game.routes.front());
+        driver.wait(3);
+        mixer().takeSamples();
+        playAtRandom(driver, 90);
+        const std::vector<float> mix = mixer().takeSamples();
+        const float peak = std::abs(std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); }));
+        std::printf("%-20s peak %.2f\n", game.name.c_str(), peak);
+        EXPECT_GT(peak, 0.05f) << game.name;
+        EXPECT_LE(peak, 1) << game.name;
+    }
+}
+
+// The address sanitizer holds on to freed memory, and finds leaks by itself.
+#ifndef __SANITIZE_ADDRESS__
+double residentMegabytes() {
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+TEST_F(Tour, FiveHundredSceneChangesLeaveMemoryWhereItWas) {
+    const std::vector<SceneEntry> entries = allScenes();
+    const auto change = [&](std::size_t times) {
+        for (std::size_t i = 0; i < times; ++i) {
+            driver.load(entries[i % entries.size()].name);
+            driver.wait(0.3f);
+            driver.draw();
+            driver.forget();
+        }
+    };
+    change(500); // Fills the caches of pictures, letters and shaders.
+    const double before = residentMegabytes();
+    change(500);
+    std::printf("resident: %.1f MB, then %.1f MB\n", before, residentMegabytes());
+    EXPECT_LT(residentMegabytes() - before, 5);
+}
+#endif
+
+} // namespace
+} // namespace thistlecap
