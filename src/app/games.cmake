@@ -1,6 +1,6 @@
 # The catalogue: one line for each game, in the order of the main menu's list.
 add_game(soccer/core          soccer::game)
-add_game(tabletop/air-hockey  air_hockey::game)
+add_game(tabletop/air-hockey  air_hockey::game     USES tabletop/common)
 add_game(party/star-launch    star_launch::game    USES party/common)
 add_game(target/golf          golf::game           USES target/common)
 add_game(board/ludo           ludo::game           USES board/common)
@@ -17,7 +17,7 @@ add_game(puzzle/hangman       hangman::game)
 add_game(soccer/modes         soccer::fingerKnockout soccer::ballChallenge USES soccer/core party/clock)
 add_game(popit/dalgona        dalgona::game        USES popit/common)
 add_game(board/checkers       checkers::game)
-add_game(tabletop/pong        pong::game)
+add_game(tabletop/pong        pong::game           USES tabletop/common)
 add_game(puzzle/hexagon       hexagon::game)
 add_game(party/reach-centre   reach_centre::game   USES party/common)
 add_game(board/snakes         snakes::game         USES board/common)
@@ -33,6 +33,7 @@ add_game(board/checkers-pawn  pawn_checkers::twoPlayers pawn_checkers::fourPlaye
 
 # What the games of a family share.
 add_layer(party/clock   USES shell)
+add_layer(tabletop/common USES shell)
 add_layer(party/common  USES party/clock)
 add_layer(popit/common  USES party/clock)
 add_layer(board/common  USES shell)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace thistlecap::tabletop {
+
+/// A player's name and a row of lights, one for each point to win, on a block of their colour.
+class PointLights : public Drawable {
+public:
+    PointLights(const std::string& name, Tint tint, int points, float width);
+
+    /// Has the first `count` lights on and the rest off, with no fuss.
+    void show(int count);
+    /// Switches light `index` on, with a burst.
+    void light(int index);
+    /// Lets each light in turn burst and swell, for a winner.
+    Routine celebrate();
+
+    /// How many lights are on.
+    int lit() const;
+    void draw(Painter& painter) const override;
+
+private:
+    Tint tint_;
+    Vec2 size_;
+    std::vector<Ref<Object>> lights_;
+};
+
+} // namespace thistlecap::tabletop
