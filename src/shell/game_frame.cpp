@@ -14,6 +14,7 @@ GameMenu::GameMenu(Scene& scene, const std::string& title, Picture art, std::str
 }
 
 PlayFrame addPlayFrame(Scene& scene, PlayFrameOptions options) {
+    gameTime().scale = 1; // Whatever came before may have ended frozen.
     ui::backdrop(scene);
     Object& hud = ui::canvas(scene, "HUD");
     // On a canvas of its own, so that no tap area of the game can cover the pause button.
