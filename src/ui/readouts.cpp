@@ -41,10 +41,17 @@ void ScoreChip::draw(Painter& painter) const {
     }
     const float dimming = turn == Turn::Waiting ? 0.35f : 0;
     const Tint shown{mix(tint.top, night, dimming), mix(tint.side, night, dimming)};
-    if (!icon_)
-        return paintSlab(painter, face, corner, shown, 8);
-    paintWell(painter, face, corner);
-    painter.picture(icon_, {{face.min().x + 18 + iconSize / 2, 0}, Vec2(iconSize)}, shown.top);
+    if (icon_) {
+        paintWell(painter, face, corner);
+        painter.picture(icon_, {{face.min().x + 18 + iconSize / 2, 0}, Vec2(iconSize)}, shown.top);
+    } else {
+        paintSlab(painter, face, corner, shown, 8);
+    }
+    // As on a die, so that those across the table read it right.
+    if (label_->text == "6" || label_->text == "9") {
+        const Vec2 foot = Vec2(label_->object().localPosition) - Vec2(0, 33);
+        painter.line(foot - Vec2(11, 0), foot + Vec2(11, 0), 5, label_->style.color);
+    }
 }
 
 ScoreChip& scoreChip(Object& parent, Tint tint, Vec2 place, Picture icon) {
