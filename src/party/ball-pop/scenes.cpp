@@ -1,9 +1,9 @@
 #include "engine/store/store.h"
 #include "party/ball-pop/keys.h"
-#include "party/ball-pop/menu.h"
 #include "party/ball-pop/referee.h"
 #include "party/ball-pop/rules.h"
 #include "party/ball-pop/table.h"
+#include "shell/arrow_choice.h"
 #include "shell/game_frame.h"
 
 namespace thistlecap::ball_pop {
@@ -14,16 +14,10 @@ constexpr const char* tile = "ball-pop/tile";
 constexpr const char* menuScene = "BallPopMenu";
 constexpr const char* playScene = "BallPop";
 
-void buildMenu(Scene& scene) {
+void GAME4mENU(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Pop the balls of your own colour. Playing alone? Beware of bombs!");
-    menu.heading("Seconds to play");
-    Object& row = menu.row(110);
-    auto& length = row.add<GAME4mENU>(ui::plate(row, {}, {0, 0}));
-    ui::iconButton(
-        row, "left", {-200, 0}, [&length] { length.solok(); }, ui::thistle);
-    ui::iconButton(
-        row, "right", {200, 0}, [&length] { length.sagok(); }, ui::thistle);
+    shell::addArrowChoice(menu, "Seconds to play", lengthKey, {30, 45, 15});
     menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
         store().set(playersKey, players);
         canvas.redirect(playScene);
@@ -70,7 +64,7 @@ shell::Game game() {
     return {.name = title,
             .tile = tile,
             .players = "1–4 players",
-            .scenes = {{menuScene, buildMenu}, {playScene, buildGame}},
+            .scenes = {{menuScene, GAME4mENU}, {playScene, buildGame}},
             .routes = {{playScene, {"1 player"}}, {playScene, {"4 players"}}}};
 }
 

@@ -1,4 +1,5 @@
 #include "engine/store/store.h"
+#include "shell/arrow_choice.h"
 #include "shell/game.h"
 #include "shell/game_frame.h"
 #include "target/common/table.h"
@@ -6,8 +7,6 @@
 #include "target/golf/match.h"
 #include "target/golf/roulette.h"
 #include "target/golf/solo.h"
-#include "ui/button.h"
-#include "ui/readouts.h"
 
 namespace thistlecap::golf {
 namespace {
@@ -18,45 +17,16 @@ constexpr const char* menuScene = "MiniGolfMenu";
 constexpr const char* matchScene = "HedefGame3";
 constexpr const char* soloScene = "HedefGame3p1";
 
-constexpr std::array courseCounts{5, 7, 3};
-
-/// The menu's choice of how many courses are played. It starts at five.
-class GAME3mENU : public Component {
-public:
-    explicit GAME3mENU(Label& sayikackere) : sayikackere_(sayikackere) {}
-
-    /// Right arrow and left arrow.
-    void sagok() { choose(kackerebas_ + 1); }
-    void solok() { choose(kackerebas_ - 1); }
-
-private:
-    void onStart() override { choose(0); }
-    void choose(int index) {
-        kackerebas_ = wrap(index, courseCounts.size());
-        store().set(coursesKey, courseCounts[kackerebas_]);
-        sayikackere_.text = std::to_string(courseCounts[kackerebas_]);
-    }
-
-    Label& sayikackere_;
-    int kackerebas_ = 0;
-};
-
 /// The stored number of courses, or five if it is none that the menu offers.
 int chosenCourses() {
     const int courses = store().getInt(coursesKey);
     return courses == 3 || courses == 7 ? courses : 5;
 }
 
-void buildMenu(Scene& scene) {
+void GAME3mENU(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Pull back and let go. Be first into the hole, in three shots at most!");
-    menu.heading("Holes to play");
-    Object& row = menu.row(110);
-    auto& count = row.add<GAME3mENU>(ui::plate(row, {}, {0, 0}));
-    ui::iconButton(
-        row, "left", {-200, 0}, [&count] { count.solok(); }, ui::thistle);
-    ui::iconButton(
-        row, "right", {200, 0}, [&count] { count.sagok(); }, ui::thistle);
+    shell::addArrowChoice(menu, "Holes to play", coursesKey, {5, 7, 3});
     menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
         store().set(playersKey, players);
         canvas.redirect(players == 1 ? soloScene : matchScene);
@@ -94,7 +64,7 @@ shell::Game game() {
     return {.name = title,
             .tile = tile,
             .players = "1–4 players",
-            .scenes = {{menuScene, buildMenu}, {matchScene, buildMatch}, {soloScene, buildSolo}},
+            .scenes = {{menuScene, GAME3mENU}, {matchScene, buildMatch}, {soloScene, buildSolo}},
             .routes = {{soloScene, {"1 player"}}, {matchScene, {"4 players"}}}};
 }
 
