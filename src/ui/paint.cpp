@@ -1,6 +1,24 @@
 #include "ui/paint.h"
 
 namespace thistlecap::ui {
+namespace {
+
+bool holds(std::span<const Vec2> cells, Vec2 place) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [place](Vec2 cell) { return distance(cell, place) < 0.1f; });
+}
+
+/// Paints each pair, and each square, of neighbouring cells as one rounded box; together they make the
+/// shape.
+void paintShape(Painter& painter, std::span<const Vec2> cells, Rect cell, Color color) {
+    for (const Vec2 from : cells)
+        for (const Vec2 step : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+            if (holds(cells, from + step) && holds(cells, from + Vec2(step.x, 0)) &&
+                holds(cells, from + Vec2(0, step.y)))
+                painter.box({from + step / 2.f + cell.centre, cell.size + step}, 0.16f, color);
+}
+
+} // namespace
 
 void paintSlab(Painter& painter, Rect face, float cornerRadius, Tint tint, float depth) {
     // Side and shadow show only along the bottom, so a large slab need not fill its area three times.
@@ -31,6 +49,11 @@ void paintPuck(Painter& painter, Vec2 centre, float radius, Tint tint) {
     painter.arc(centre, 0.81f * radius, 0.09f * radius, 112, 158, mix(tint.top, white, 0.65f));
 }
 
+void paintTiles(Painter& painter, std::span<const Vec2> cells, Tint tint) {
+    paintShape(painter, cells, {.size = Vec2(0.95f)}, tint.side);
+    paintShape(painter, cells, {{0, 0.06f}, {0.95f, 0.83f}}, tint.top);
+}
+
 void paintWell(Painter& painter, Rect rect, float cornerRadius, Color color) {
     const float wall = std::min(0.06f * rect.size.y, 0.25f * cornerRadius);
     painter.box(rect, cornerRadius, mix(color, black.withAlpha(color.a), 0.22f));
@@ -44,6 +67,17 @@ void paintTable(Painter& painter, Rect field, float rimWidth, Color surface, Tin
     const Rect upperWall{{field.centre.x, field.max().y - 2 * corner}, {field.size.x, 4 * corner}};
     painter.box(upperWall, corner, mix(surface, ink, 0.3f));
     painter.box({field.centre - Vec2(0, wall / 2), field.size - Vec2(0, wall)}, corner, surface);
+}
+
+Rect paintWindowRim(Painter& painter, Vec2 size, Tint tint) {
+    constexpr float corner = 34;
+    constexpr float thickness = 26;
+    const Rect rim = Rect{.size = size}.grown(3);
+    painter.boxOutline(rim.moved({0, -9}), corner, thickness, tint.side);
+    painter.boxOutline(rim, corner, thickness, tint.top);
+    const Rect gauge{{0, size.y / 2}, {250, 24}};
+    paintSlab(painter, gauge.grown(14), 26, tint, 7);
+    return gauge;
 }
 
 void paintBar(Painter& painter, Rect rect, float amount, Color fill, Color track) {

@@ -4,6 +4,7 @@
 #include "app/watchdog.h"
 #include "driver/monkey.h"
 #include "engine/audio/mixer.h"
+#include "engine/render/renderer.h"
 #include "shell/game_frame.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,7 @@ TEST_F(Tour, FiveHundredSceneChangesLeaveMemoryWhereItWas) {
             driver.load(entries[i % entries.size()].name);
             driver.wait(0.3f);
             driver.draw();
+            driver.renderer().finish(); // As a window does; else the driver queues frames without end.
             driver.forget();
         }
     };

@@ -6,21 +6,6 @@
 namespace thistlecap::falling_blocks {
 namespace {
 
-bool holds(const Cells& cells, Vec2 place) {
-    return std::any_of(cells.begin(), cells.end(),
-                       [place](Vec2 cell) { return distance(cell, place) < 0.1f; });
-}
-
-/// Paints each pair, and each square, of neighbouring cells as one rounded box; together they make the
-/// block's shape.
-void paintShape(Painter& painter, const Cells& cells, Rect cell, Color color) {
-    for (const Vec2 from : cells)
-        for (const Vec2 step : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
-            if (holds(cells, from + step) && holds(cells, from + Vec2(step.x, 0)) &&
-                holds(cells, from + Vec2(0, step.y)))
-                painter.box({from + step / 2.f + cell.centre, cell.size + step}, 0.16f, color);
-}
-
 void paintCloud(Painter& painter, Vec2 place, Color color) {
     painter.box({place, {3, 0.8f}}, 0.4f, color);
     painter.circle(place + Vec2(-0.4f, 0.35f), 0.65f, color);
@@ -39,8 +24,7 @@ Tint blockTint(int player, int index) {
 }
 
 void paintBlock(Painter& painter, const Cells& cells, Tint tint) {
-    paintShape(painter, cells, {.size = Vec2(0.95f)}, tint.side);
-    paintShape(painter, cells, {{0, 0.06f}, {0.95f, 0.83f}}, tint.top);
+    ui::paintTiles(painter, cells, tint);
     painter.line(cells.front() + Vec2(-0.26f, 0.29f), cells.front() + Vec2(0.16f, 0.29f), 0.1f,
                  mix(tint.top, white, 0.6f));
 }

@@ -78,11 +78,7 @@ Object& addFrame(Object& hud, Rect window, Object& ball, Tint tint) {
     Object& frame =
         ui::drawing(hud, "frame",
                     [size = window.size, &ball, tint](Painter& painter) {
-                        const Rect rim = Rect{.size = size}.grown(rimWidth / 2 - 8);
-                        painter.boxOutline(rim.moved({0, -9}), 34, rimWidth + 4, tint.side);
-                        painter.boxOutline(rim, 34, rimWidth + 4, tint.top);
-                        const Rect gauge{{0, size.y / 2}, {250, 24}};
-                        ui::paintSlab(painter, gauge.grown(14), 26, tint, 7);
+                        const Rect gauge = ui::paintWindowRim(painter, size, tint);
                         ui::paintBar(painter, gauge,
                                      progressBetween(towerHeight - 0.1f, 0, ball.position().y - ballRadius),
                                      ui::cream.top);

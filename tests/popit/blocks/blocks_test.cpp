@@ -1,0 +1,99 @@
+#include "driver/driver.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "popit/blocks/area.h"
+#include "popit/blocks/keys.h"
+#include "popit/blocks/piece.h"
+#include "popit/blocks/red_cubes.h"
+#include "ui/theme.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::popit_blocks {
+namespace {
+
+class PopitBlocks : public testing::Test {
+protected:
+    void begin(int players) {
+        game.load("PopitBlocksMenu");
+        game.press(std::to_string(players) + (players == 1 ? " player" : " players"));
+        game.wait(2);
+    }
+
+    /// Swipes to and fro over a player's area, row by row, until some area is clear.
+    void swipe(int player, float seconds) {
+        const Rect window = scene().findAll<SahneKontrol>()[player - 1]->camera.viewport->grown(-40);
+        for (int row = 0; store().getInt(decidedKey) == 0 && gameTime().sinceLoad < seconds;
+             row = (row + 1) % 8) {
+            const float y = window.min().y + 30 + 102 * static_cast<float>(row);
+            game.drag({window.min().x, y}, {window.max().x, y}, window.size.x / 2400);
+        }
+    }
+
+    Driver game;
+};
+
+TEST_F(PopitBlocks, AQuickPlayerClearsTheAreaAtEveryCount) {
+    for (int players = 1; players <= 4; ++players) {
+        begin(players);
+        swipe(players, 60);
+        ASSERT_TRUE(game.waitForText("Play again"));
+        EXPECT_TRUE(game.shows(players == 1 ? "You win!" : std::string(ui::playerName(players)) + " wins!"));
+        game.press("Menu");
+    }
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(PopitBlocks, AnAreaClearedAfterTheTimeOutIsStillLost) {
+    begin(1);
+    const int firstArea = store().getInt(lastAreaKey);
+    game.wait(30.2f);
+    for (Object* piece : scene().findAllTagged(pieceTag))
+        piece->destroy();
+    ASSERT_TRUE(game.waitForText("Time ran out"));
+    game.wait(1);
+    EXPECT_FALSE(game.shows("You win!"));
+    rng().script({static_cast<float>(firstArea)});
+    game.press("Play again");
+    EXPECT_NE(store().getInt(lastAreaKey), firstArea);
+}
+
+TEST_F(PopitBlocks, APieceJoinsOneOfItsKindOnceAndTheyBurstTogether) {
+    game.load([](Scene& scene) {
+        Object& area = scene.add("area");
+        area.child("floor").at(0, -0.5f).add<BoxCollider>(Vec3(9, 1, 2));
+        for (const float y : {0.5f, 3.5f})
+            area.child("piece").add<PatlamaSayici>(PieceLayout{{{0, y}, {1, y}}, Hue::Red},
+                                                   mergeKindOf(Hue::Red, 0));
+    });
+    game.wait(2);
+    ASSERT_EQ(scene().findAllTagged(pieceTag).size(), 1u);
+    const Ref piece = game.the<PatlamaSayici>();
+    ASSERT_EQ(piece->popitBlock().size(), 4u);
+    for (const auto& bubble : std::vector(piece->popitBlock())) {
+        ASSERT_TRUE(piece);
+        piece->pop(*bubble);
+        game.wait(1.1f);
+    }
+    EXPECT_FALSE(piece);
+}
+
+TEST_F(PopitBlocks, RedCubesThatTouchShareAGroup) {
+    game.load([](Scene& scene) {
+        auto& control = scene.add("control").add<PopitGame3GameControl>();
+        for (const int x : {0, 1, 5, 6}) {
+            Object& cube = scene.add(std::to_string(x)).at(static_cast<float>(x), 0);
+            cube.add<Body>().setKinematic(true);
+            cube.add<GamePopit3Temas>(control);
+        }
+    });
+    game.wait(0.2f);
+    for (const auto& [cube, group] : {std::pair{"0", "ListeObjesi1"},
+                                      {"1", "ListeObjesi1"},
+                                      {"5", "ListeObjesi2"},
+                                      {"6", "ListeObjesi2"}})
+        EXPECT_EQ(game.object(cube).root().name, group);
+}
+
+} // namespace
+} // namespace thistlecap::popit_blocks
