@@ -121,7 +121,8 @@ void MerkezeGitWall::onTriggerEnter(const Contact& contact) {
 }
 
 void MerkezeGitWall::onTriggerExit(const Contact& contact) {
-    std::erase_if(inside_, [&](const Intruder& toy) { return toy.DeyenObje == contact.otherBody.get<TouchCont>(); });
+    std::erase_if(inside_,
+                  [&](const Intruder& toy) { return toy.DeyenObje == contact.otherBody.get<TouchCont>(); });
 }
 
 void MerkezeGitWall::onLateFrame() {

@@ -51,7 +51,8 @@ Routine MatchScore::announceWinner() {
 
 void MatchScore::timeOut() {
     decidedInFrame_ = gameTime().frameCount;
-    show(ui::Outcome::solo(false, fmt::format("Time ran out: {} of {} pairs", trays_[0]->scoresayi(), pairsToWin)));
+    show(ui::Outcome::solo(false,
+                           fmt::format("Time ran out: {} of {} pairs", trays_[0]->scoresayi(), pairsToWin)));
 }
 
 void MatchScore::show(const ui::Outcome& outcome) {

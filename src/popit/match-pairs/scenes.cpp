@@ -38,7 +38,8 @@ Layout layoutFor(int players) {
 }
 
 void buildMenu(Scene& scene) {
-    shell::GameMenu menu(scene, title, tile, "Drag two toys that are alike into your tray. The first to six pairs wins!");
+    shell::GameMenu menu(scene, title, tile,
+                         "Drag two toys that are alike into your tray. The first to six pairs wins!");
     menu.playerCounts({1, 2, 3, 4}, [](int players) {
         store().set(playersKey, players);
         scenes().load(playScene);
@@ -64,7 +65,8 @@ void buildGame(Scene& scene) {
         players == 1 ? &party::addClock(frame.hud, party::timerControl6, {-420, -350}) : nullptr;
 
     const Layout layout = layoutFor(players);
-    auto& display = scene.add("MatchScore").add<MatchScore>(frame.result, clock, buildTable(scene, layout.pit));
+    auto& display =
+        scene.add("MatchScore").add<MatchScore>(frame.result, clock, buildTable(scene, layout.pit));
     for (int player = 1; player <= players; ++player)
         addTray(scene, player, layout.trays[player - 1], display);
     RandomMatchObject(scene, layout.pit, layout.pairs);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr Vec2 view = Stage::design / 100.f;
 constexpr Color felt = rgb(0x2B4E96);
+constexpr Vec3 sunlight{0.25f, -1, -0.4f};
 constexpr float toyScale = 1.08f;
 constexpr int gripLayer = 8; // Met only by fingers.
 
@@ -70,15 +71,28 @@ SharedMesh posedToy(int kind) {
     return toyMesh(kind).transformed(poseMatrix(Vec3(0), inverted(euler(showPose)) * shown, Vec3(toyScale)));
 }
 
-void addToy(Scene& scene, const SharedMesh& mesh, int pairId, Vec2 place, Vec3 middle) {
+/// One soft spot under each toy, which is far cheaper than so many cast shadows.
+void paintShadows(Painter& painter, const std::vector<Ref<Object>>& toys) {
+    for (const Ref<Object>& toy : toys) {
+        if (!toy)
+            continue;
+        const Vec3 place = toy->drawnPosition();
+        const Vec3 spot = place + 0.7f * sunlight * (place.y - floorHeight);
+        const float radius = 0.44f * toy->localScale.x;
+        painter.softBox({{spot.x, spot.z}, Vec2(2 * radius)}, radius, 0.6f * radius, ui::shade);
+    }
+}
+
+Object& addToy(Scene& scene, const SharedMesh& mesh, int pairId, Vec2 place, Vec3 middle) {
     Object& toy = scene.add("toy " + std::to_string(pairId)).at(above(place, floorHeight + 0.8f));
     toy.setRotation(euler(0, rng().between(0.f, 360.f), 0) * euler(showPose));
     toy.add<Body>(BodySettings{.drag = 1.5f, .angularDrag = 8});
     toy.add<MeshCollider>(Triangles{.points = mesh.extremes()});
     Object& look = toy.child("look").onLayer(gripLayer);
-    look.add<Model>(mesh).castsShadow = true;
+    look.add<Model>(mesh);
     look.add<SphereCollider>(0.62f).asTrigger();
     toy.add<TouchCont>(pairId, look, middle);
+    return toy;
 }
 
 } // namespace
@@ -88,11 +102,12 @@ Object& buildTable(Scene& scene, Rect pit) {
     for (const int layer : {0, gripLayer})
         physics().layers.ignore(gripLayer, layer);
     ui::flatCamera(scene, view.y / 2).object().at(0, 2 * floorHeight, 0).turned(facingDown);
-    scene.add("Sun").add<Sun>(Vec3(0.25f, -1, -0.4f));
-    scene.add("ground").at(0, floorHeight, 0).add<GroundShadow>();
+    scene.add("Sun").add<Sun>(sunlight);
     addBounds(scene, pit);
 
-    const auto paintBox = [pit](Painter& painter) { ui::paintTable(painter, pit.grown(0.1f), 0.26f, felt, ui::wood); };
+    const auto paintBox = [pit](Painter& painter) {
+        ui::paintTable(painter, pit.grown(0.1f), 0.26f, felt, ui::wood);
+    };
     const auto paintLight = [pit](Painter& painter) {
         painter.glow(pit.centre, Vec2(2.8f), white.withAlpha(0.16f), white.withAlpha(0));
     };
@@ -105,11 +120,14 @@ void RandomMatchObject(Scene& scene, Rect pit, int pairs) {
     std::vector<Vec2> places = pattern(pit, 2 * pairs, rng().below(3));
     rng().shuffle(places);
     const Vec3 middle = above(pit.centre, dragHeight + 0.7f);
+    std::vector<Ref<Object>> toys;
     for (int pair = 0; pair < pairs; ++pair) {
         const SharedMesh mesh = posedToy(firstKind + pair);
         for (const int copy : {0, 1})
-            addToy(scene, mesh, pair + 1, places[2 * pair + copy], middle);
+            toys.emplace_back(addToy(scene, mesh, pair + 1, places[2 * pair + copy], middle));
     }
+    const auto paint = [toys](Painter& painter) { paintShadows(painter, toys); };
+    addFlat(scene, "shadows", paint, -1);
 }
 
 } // namespace thistlecap::match_pairs

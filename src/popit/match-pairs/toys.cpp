@@ -67,16 +67,19 @@ Mesh puffed(Color color, float depth, const Points& outline) {
 
 Mesh stalk(float y) {
     const Mesh leaf = puffed(green, 0.12f, {{0, -0.2f}, {0.12f, 0}, {0, 0.22f}, {-0.12f, 0}});
-    return joined({block(brown, {0.07f, 0.26f, 0.07f}, {0, y}), leaf.turned({0, 0, -60}).moved({0.2f, y + 0.08f, 0})});
+    return joined(
+        {block(brown, {0.07f, 0.26f, 0.07f}, {0, y}), leaf.turned({0, 0, -60}).moved({0.2f, y + 0.08f, 0})});
 }
 
 Mesh apple() {
-    const Points profile{{0, -0.38f}, {0.24f, -0.42f}, {0.44f, -0.16f}, {0.48f, 0.14f}, {0.32f, 0.38f}, {0, 0.33f}};
+    const Points profile{{0, -0.38f},    {0.24f, -0.42f}, {0.44f, -0.16f},
+                         {0.48f, 0.14f}, {0.32f, 0.38f},  {0, 0.33f}};
     return joined({spun(red, 12, profile), stalk(0.44f)});
 }
 
 Mesh pear() {
-    const Points profile{{0, -0.56f}, {0.28f, -0.48f}, {0.4f, -0.24f}, {0.32f, 0.02f}, {0.17f, 0.36f}, {0, 0.46f}};
+    const Points profile{{0, -0.56f},    {0.28f, -0.48f}, {0.4f, -0.24f},
+                         {0.32f, 0.02f}, {0.17f, 0.36f},  {0, 0.46f}};
     return joined({spun(lime, 10, profile), stalk(0.52f)});
 }
 
@@ -88,7 +91,14 @@ Mesh carrot() {
 }
 
 Mesh doughnut() {
-    Mesh ring = spun(tan, 12, {{0.18f, 0}, {0.26f, -0.14f}, {0.44f, -0.15f}, {0.55f, 0}, {0.44f, 0.15f}, {0.26f, 0.14f}, {0.18f, 0}});
+    Mesh ring = spun(tan, 12,
+                     {{0.18f, 0},
+                      {0.26f, -0.14f},
+                      {0.44f, -0.15f},
+                      {0.55f, 0},
+                      {0.44f, 0.15f},
+                      {0.26f, 0.14f},
+                      {0.18f, 0}});
     for (Mesh::Vertex& vertex : ring.vertices)
         if (std::abs(vertex.position.y) > 0.1f)
             vertex.color = pink;
@@ -130,11 +140,18 @@ Mesh iceCream() {
 Mesh rocket() {
     return joined({spun(cream, 8, {{0, -0.46f}, {0.18f, -0.46f}, {0.27f, -0.05f}, {0.22f, 0.3f}}),
                    spun(red, 8, {{0.22f, 0.3f}, {0, 0.68f}}), spots(blue, 0.12f, {0, 0.03f}, 0.54f),
-                   cut(red, 0.1f, {{0, 0.1f}, {-0.44f, -0.36f}, {-0.44f, -0.62f}, {0, -0.36f}, {0.44f, -0.62f}, {0.44f, -0.36f}})});
+                   cut(red, 0.1f,
+                       {{0, 0.1f},
+                        {-0.44f, -0.36f},
+                        {-0.44f, -0.62f},
+                        {0, -0.36f},
+                        {0.44f, -0.62f},
+                        {0.44f, -0.36f}})});
 }
 
 Mesh firTree() {
-    const Points tiers{{0, -0.38f}, {0.5f, -0.38f}, {0.2f, -0.02f}, {0.38f, -0.02f}, {0.12f, 0.3f}, {0.25f, 0.3f}, {0, 0.66f}};
+    const Points tiers{{0, -0.38f},   {0.5f, -0.38f}, {0.2f, -0.02f}, {0.38f, -0.02f},
+                       {0.12f, 0.3f}, {0.25f, 0.3f},  {0, 0.66f}};
     return joined({spun(green, 7, tiers), block(brown, {0.2f, 0.26f, 0.2f}, {0, -0.5f})});
 }
 
@@ -143,12 +160,16 @@ Mesh gem() {
 }
 
 Mesh present() {
-    return joined({block(violet, Vec3(0.72f)), block(yellow, {0.16f, 0.75f, 0.75f}), block(yellow, {0.75f, 0.75f, 0.16f}),
-                   cut(yellow, 0.16f, {{0, 0.36f}, {0.3f, 0.42f}, {0.22f, 0.62f}, {0, 0.44f}, {-0.22f, 0.62f}, {-0.3f, 0.42f}})});
+    return joined(
+        {block(violet, Vec3(0.72f)), block(yellow, {0.16f, 0.75f, 0.75f}),
+         block(yellow, {0.75f, 0.75f, 0.16f}),
+         cut(yellow, 0.16f,
+             {{0, 0.36f}, {0.3f, 0.42f}, {0.22f, 0.62f}, {0, 0.44f}, {-0.22f, 0.62f}, {-0.3f, 0.42f}})});
 }
 
 Mesh pencil() {
-    return joined({spun(dark, 6, {{0, -0.72f}, {0.07f, -0.6f}}), spun(tan, 6, {{0.07f, -0.6f}, {0.2f, -0.34f}}),
+    return joined({spun(dark, 6, {{0, -0.72f}, {0.07f, -0.6f}}),
+                   spun(tan, 6, {{0.07f, -0.6f}, {0.2f, -0.34f}}),
                    spun(blue, 6, {{0.2f, -0.34f}, {0.2f, 0.44f}}),
                    spun(pink, 6, {{0.2f, 0.44f}, {0.2f, 0.66f}, {0, 0.68f}})});
 }
@@ -156,25 +177,30 @@ Mesh pencil() {
 Mesh duck() {
     const Mesh beak = spun(orange, 5, {{0.13f, 0}, {0, 0.24f}}).turned({0, 0, -90});
     const Mesh tail = spun(yellow, 5, {{0.22f, 0}, {0, 0.4f}}).turned({0, 0, 50});
-    return joined({ball(yellow, 0.34f, {0, -0.2f}).scaled({1.3f, 1, 1}), ball(yellow, 0.26f, {0.18f, 0.28f}, 8),
-                   beak.moved({0.38f, 0.25f, 0}), tail.moved({-0.28f, -0.14f, 0}), spots(dark, 0.055f, {0.24f, 0.33f}, 0.5f)});
+    return joined({ball(yellow, 0.34f, {0, -0.2f}).scaled({1.3f, 1, 1}),
+                   ball(yellow, 0.26f, {0.18f, 0.28f}, 8), beak.moved({0.38f, 0.25f, 0}),
+                   tail.moved({-0.28f, -0.14f, 0}), spots(dark, 0.055f, {0.24f, 0.33f}, 0.5f)});
 }
 
 Mesh melon() {
     const auto slice = [](Color color, float radius, float depth) {
         return cut(color, depth, arc(radius, 180, 360, 8, {0, 0.3f - radius * 0.04f}));
     };
-    return joined({slice(green, 0.66f, 0.26f), slice(rgb(0xFF5F70), 0.52f, 0.3f), spots(dark, 0.05f, {-0.24f, 0.1f}, 0.31f),
-                   spots(dark, 0.05f, {0, 0}, 0.31f), spots(dark, 0.05f, {0.24f, 0.1f}, 0.31f)});
+    return joined({slice(green, 0.66f, 0.26f), slice(rgb(0xFF5F70), 0.52f, 0.3f),
+                   spots(dark, 0.05f, {-0.24f, 0.1f}, 0.31f), spots(dark, 0.05f, {0, 0}, 0.31f),
+                   spots(dark, 0.05f, {0.24f, 0.1f}, 0.31f)});
 }
 
 Mesh house() {
-    return joined({block(cream, {0.74f, 0.56f, 0.56f}, {0, -0.2f}), cut(orange, 0.68f, {{-0.54f, 0.06f}, {0.54f, 0.06f}, {0, 0.54f}}),
-                   block(brown, {0.2f, 0.36f, 0.58f}, {-0.15f, -0.29f}), block(blue, {0.18f, 0.18f, 0.58f}, {0.17f, -0.16f})});
+    return joined({block(cream, {0.74f, 0.56f, 0.56f}, {0, -0.2f}),
+                   cut(orange, 0.68f, {{-0.54f, 0.06f}, {0.54f, 0.06f}, {0, 0.54f}}),
+                   block(brown, {0.2f, 0.36f, 0.58f}, {-0.15f, -0.29f}),
+                   block(blue, {0.18f, 0.18f, 0.58f}, {0.17f, -0.16f})});
 }
 
 Mesh fish() {
-    return joined({ball(blue, 0.36f, {0.12f, 0}).scaled({1.3f, 1, 0.6f}), spots(dark, 0.06f, {0.38f, 0.08f}, 0.38f),
+    return joined({ball(blue, 0.36f, {0.12f, 0}).scaled({1.3f, 1, 0.6f}),
+                   spots(dark, 0.06f, {0.38f, 0.08f}, 0.38f),
                    cut(orange, 0.12f, {{-0.2f, 0}, {-0.64f, 0.32f}, {-0.54f, 0}, {-0.64f, -0.32f}}),
                    cut(orange, 0.08f, {{0.34f, 0.26f}, {-0.04f, 0.52f}, {-0.08f, 0.22f}})});
 }
@@ -193,16 +219,19 @@ Mesh skittle() {
 Mesh cherries() {
     constexpr Color cherry = rgb(0xE0245E);
     return joined({ball(cherry, 0.28f, {-0.29f, -0.26f}), ball(cherry, 0.28f, {0.29f, -0.26f}),
-                   cut(lime, 0.08f, {{-0.33f, 0}, {-0.23f, 0}, {0.04f, 0.42f}, {0.23f, 0}, {0.33f, 0}, {0.06f, 0.62f}})});
+                   cut(lime, 0.08f,
+                       {{-0.33f, 0}, {-0.23f, 0}, {0.04f, 0.42f}, {0.23f, 0}, {0.33f, 0}, {0.06f, 0.62f}})});
 }
 
 Mesh hammer() {
-    return joined({block(tan, {0.2f, 1.1f, 0.18f}, {0, -0.08f}), block(steel, {0.76f, 0.36f, 0.34f}, {0, 0.38f}),
+    return joined({block(tan, {0.2f, 1.1f, 0.18f}, {0, -0.08f}),
+                   block(steel, {0.76f, 0.36f, 0.34f}, {0, 0.38f}),
                    block(red, {0.25f, 0.42f, 0.23f}, {0, -0.44f})});
 }
 
 Mesh crown() {
-    const Points outline{{-0.42f, -0.38f}, {0.42f, -0.38f}, {0.56f, 0.34f}, {0.24f, 0.06f}, {0, 0.46f}, {-0.24f, 0.06f}, {-0.56f, 0.34f}};
+    const Points outline{{-0.42f, -0.38f}, {0.42f, -0.38f}, {0.56f, 0.34f}, {0.24f, 0.06f},
+                         {0, 0.46f},       {-0.24f, 0.06f}, {-0.56f, 0.34f}};
     return joined({cut(rgb(0xFFB01F), 0.28f, outline), spots(red, 0.14f, {0, -0.1f}, 0.29f)});
 }
 
@@ -218,8 +247,8 @@ Mesh car() {
 
 Mesh toyMesh(int kind) {
     constexpr std::array<Mesh (*)(), toyCount> makers{
-        apple,  carrot, doughnut, star,  die,   toadstool, rocket,    firTree, gem,     pencil,   duck,   heart,
-        pear,   present, melon,   house, fish,  iceCream,  beachBall, skittle, cherries, hammer, crown,  car};
+        apple, carrot,  doughnut, star,  die,  toadstool, rocket,    firTree, gem,      pencil, duck,  heart,
+        pear,  present, melon,    house, fish, iceCream,  beachBall, skittle, cherries, hammer, crown, car};
     return makers.at(kind)();
 }
 

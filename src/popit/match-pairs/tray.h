@@ -29,8 +29,8 @@ private:
     void takeFirst(TouchCont& toy);
     void giveBack();
     void refuse(TouchCont& toy);
-    Routine MatchTamamKapakAc(); // Swallows a pair.
-    Routine SkorSonaGeldiEfekt(); // Blinks the lamps.
+    Routine MatchTamamKapakAc();   // Swallows a pair.
+    Routine SkorSonaGeldiEfekt();  // Blinks the lamps.
     Routine SkorSonaGeldiEfekt2(); // Chases the lamps of a winner.
     void lightLamps(bool lit);
 

@@ -17,7 +17,9 @@ protected:
         game.wait(2.4f);
     }
 
-    P1MatchId& tray(int player) { return *game.object("P" + std::to_string(player) + "Match").get<P1MatchId>(); }
+    P1MatchId& tray(int player) {
+        return *game.object("P" + std::to_string(player) + "Match").get<P1MatchId>();
+    }
 
     /// A loose toy of a pair.
     TouchCont& toy(int pairId) {
@@ -54,8 +56,8 @@ protected:
 
     static bool liesInTheBox(const TouchCont& toy) {
         const Vec3 place = toy.object().position();
-        return toy.loose() && Rect{.size = {10.2f, 9.8f}}.contains({place.x, place.z}) && place.y > floorHeight &&
-               place.y < dragHeight + 0.5f;
+        return toy.loose() && Rect{.size = {10.2f, 9.8f}}.contains({place.x, place.z}) &&
+               place.y > floorHeight && place.y < dragHeight + 0.5f;
     }
 
     Driver game;
