@@ -1,0 +1,29 @@
+// The board's layout and art, in stage units.
+#pragma once
+
+#include "board/snakes/rules.h"
+#include "engine/scene/object.h"
+#include "ui/theme.h"
+
+namespace thistlecap::snakes {
+
+inline constexpr Vec2 blockSize{114, 99};
+
+constexpr Tint tintOf(int colour) {
+    return std::array{ui::red, ui::green, ui::blue, ui::yellow}[colour];
+}
+
+constexpr const char* nameOf(int colour) {
+    return std::array{"Red", "Green", "Blue", "Yellow"}[colour];
+}
+
+/// The centre of a block. Block 0 is the mat on which the tokens wait.
+Vec2 blockPlace(int block);
+
+/// The points of a snake's body, from head to tail.
+std::vector<Vec2> snakePath(Jump snake);
+
+/// Adds the blocks, the ladders and the snakes.
+void addBoard(Object& canvas);
+
+} // namespace thistlecap::snakes

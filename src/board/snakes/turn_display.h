@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/common/die.h"
+#include "board/snakes/rules.h"
+#include "engine/render/label.h"
+#include "ui/readouts.h"
+
+namespace thistlecap::snakes {
+
+/// What lies beside the board: each colour's card, and the die under its arrow and label.
+class TurnDisplay : public Component {
+public:
+    TurnDisplay(int tokens, bool againstComputer);
+
+    board::Die& die;
+
+    /// Colours the die's mat, the arrow and the label, and frames that colour's card.
+    void setTurn(Colour colour);
+
+    /// Shows or hides the arrow, and the line that asks for a roll.
+    void showArrow(bool shown);
+    void showLabel(bool shown) { hangioyuncu_.object().setShown(shown); }
+
+    /// Writes on each card the block that its token has reached.
+    void showSteps(const Race& race);
+
+private:
+    Drawable& arrowTurn_;
+    ui::ScoreChip& hangioyuncu_; // Which player: "P1" to "P4".
+    Ref<Label> prompt_;
+    std::vector<Ref<ui::ScoreChip>> cards_;
+};
+
+} // namespace thistlecap::snakes

@@ -1,0 +1,104 @@
+#include "board/snakes/board.h"
+#include "board/snakes/controller.h"
+#include "driver/driver.h"
+#include "engine/audio/listener.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::snakes {
+namespace {
+
+/// Sixes keep the turn, and these meet the ladder at 36.
+const std::vector<int> sixesTo63{6, 6, 6, 6, 6, 6, 6};
+
+void play(Race& race, const std::vector<int>& rolls) {
+    for (const int roll : rolls)
+        race.play(roll);
+}
+
+TEST(SnakesRules, LaddersLiftSnakesDropAndTheLastBlockNeedsAnExactRoll) {
+    Race race(2);
+    play(race, sixesTo63);
+    EXPECT_EQ(race.steps(Red), 63);
+    play(race, {3, 1, 6}); // Up from 66 to 87, and on to the snake at 93.
+    EXPECT_EQ(race.steps(Red), 37);
+
+    Race other(2);
+    play(other, sixesTo63);
+    play(other, {3, 1, 5, 1, 5, 1, 6});
+    EXPECT_EQ(other.steps(Red), 97);
+    EXPECT_EQ(other.turn(), Red) << "a lost 6 still rolls again";
+    other.play(3);
+    EXPECT_TRUE(other.over());
+}
+
+class Snakes : public testing::Test {
+protected:
+    void begin(std::string_view players) {
+        game.load("Main Menu");
+        game.press(players);
+        ASSERT_TRUE(game.waitForScene("Snake Ladder"));
+    }
+
+    const Race& race() { return game.the<SnakeLadderScript>().race(); }
+
+    Driver game;
+};
+
+TEST_F(Snakes, EveryPlayerCountIsPlayedToItsRanking) {
+    for (const auto& [players, lastPlace] :
+         {std::pair{"1 player", "1st"}, {"2 players", "1st"}, {"3 players", "2nd"}, {"4 players", "3rd"}}) {
+        begin(players);
+        const Button& die = game.the<board::Die>().button;
+        while (game.waitUntil([&] { return die.usable() || race().over(); }, 60) && !race().over()) {
+            ASSERT_LT(race().steps(race().turn()), lastBlock);
+            for (int colour = 0; colour < race().tokens(); ++colour) {
+                const Vec2 place = game.object(nameOf(colour)).position();
+                ASSERT_LT(distance(place, blockPlace(race().steps(colour))), 10);
+            }
+            game.tap(die);
+        }
+        EXPECT_TRUE(game.waitForText(lastPlace)) << players;
+        EXPECT_TRUE(game.shows(std::string(nameOf(race().playersRank().front())) + " wins!"));
+        game.press("Menu");
+        EXPECT_TRUE(game.waitForScene("Main Menu"));
+    }
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(Snakes, PressesWhileARollResolvesAreIgnored) {
+    begin("2 players");
+    rng().script({3, 5});
+    for (int press = 0; press < 15; ++press) {
+        game.tap("die");
+        game.wait(0.05f);
+    }
+    game.wait(3);
+    EXPECT_EQ(race().steps(Red), 3);
+    EXPECT_EQ(race().steps(Green), 0);
+}
+
+TEST_F(Snakes, TheComputerRollsOnBehindTheExitQuestion) {
+    begin("1 player");
+    rng().script({1, 4});
+    game.press("die");
+    game.press("home");
+    game.wait(6);
+    EXPECT_EQ(race().steps(Green), 4);
+    game.press("Yes");
+    EXPECT_TRUE(game.waitForScene("Main Menu"));
+}
+
+TEST_F(Snakes, MutingEndsWithTheGameAndTheBackKeyQuits) {
+    game.load("Main Menu");
+    game.press("Mute");
+    EXPECT_EQ(listener().volume, 0);
+    game.press("back");
+    EXPECT_EQ(listener().volume, 1);
+    game.load("Main Menu");
+    game.key("Escape");
+    EXPECT_TRUE(game.hasQuit());
+}
+
+} // namespace
+} // namespace thistlecap::snakes
