@@ -53,6 +53,50 @@ TEST_F(ModelTest, ModelsAndFlatThingsHideEachOtherByDepth) {
     EXPECT_THAT(at(300, 0), Shows(rgb(0x800080)));
 }
 
+TEST_F(ModelTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsThatOfAFreshStart) {
+    camera.orthographic = false;
+    Sun& sun = scene().add("sun").add<Sun>(Vec3(0.5f, -0.3f, 1));
+    scene().add("ground").at(0, 0, 60).add<GroundShadow>(Vec3(0, 0, -1));
+    addSquare(scene().add("table").at(0, 0, 60), white, 500).order = -1;
+    Drawing& lower = addSquare(scene().add("lower").at(60, 60), green.withAlpha(0.6f), 90);
+    Drawing& upper = addSquare(scene().add("upper").at(90, 30, -1), blue.withAlpha(0.6f), 90);
+    Model& ball = scene().add("ball").at(-100, 0).add<Model>(Mesh::sphere(50), red);
+    ball.castsShadow = true;
+    scene().add("bar").at(0, -40).turned({20, 30, 10}).add<Model>(Mesh::box({500, 30, 30}), blue);
+    draw();
+    renderer.draw();
+    EXPECT_EQ(renderer.stats().triangles, 0);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"move",
+         [&] {
+             ball.object().move({33.3f, 17.7f, 0});
+         }},
+        {"translucent", [&] { ball.color.a = 0.5f; }},
+        {"mesh", [&] { ball.mesh = Mesh::box(Vec3(100)); }},
+        {"order", [&] { lower.order = 1; }},
+        {"hide", [&] { upper.object().hide(); }},
+        {"sun", [&] { sun.ambient = green; }},
+        {"blur", [&] { camera.blur = 20; }},
+        {"no blur", [&] { camera.blur = 0; }},
+        {"beside the eye", [&] { ball.object().at(-60, 0, -480); }},
+        {"camera",
+         [&] {
+             camera.object().move({40, 0, 0});
+         }},
+        {"size", [&] { stage().resize(400, 300); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const Screenshot before = shot;
+        change();
+        draw();
+        Renderer fresh(Renderer::Target::Offscreen);
+        fresh.draw();
+        EXPECT_TRUE(shot.bytes == fresh.screenshot().bytes) << name;
+        EXPECT_TRUE(shot.bytes != before.bytes) << name;
+    }
+}
+
 TEST_F(ModelTest, EqualMeshesAreDrawnInOneCallInTheirOwnColours) {
     for (int i = 0; i < 40; ++i)
         addGlowingBall({i % 2 == 0 ? -200 : 200, 0, i}, i % 2 == 0 ? red : green);

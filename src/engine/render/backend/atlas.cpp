@@ -95,6 +95,7 @@ int Atlas::reclaimPage() {
         return noPage;
     const auto page = static_cast<int>(idlest - pages_.begin());
     idlest->shelves.clear();
+    ++evictions_;
     std::erase_if(entries_, [page](const auto& entry) { return entry.second.page == page; });
     return page;
 }
@@ -106,6 +107,7 @@ void Atlas::trimLoose(std::size_t allowedBytes) {
     while (looseBytes() > allowedBytes && lastUsed(loose_.back()) < frame_) {
         entries_.erase(loose_.back().key);
         loose_.pop_back();
+        ++evictions_;
     }
 }
 

@@ -33,6 +33,8 @@ public:
     std::optional<Slot> find(Key key);
     Slot add(Key key, const Bitmap& bitmap);
     std::size_t bytes() const;
+    /// While this count stays the same, so does what each slot shows.
+    long evictions() const { return evictions_; }
 
 private:
     static constexpr int pageCount = 8;
@@ -73,6 +75,7 @@ private:
     std::vector<Loose> loose_;
     std::unordered_map<Key, Entry> entries_;
     long frame_ = 1;
+    long evictions_ = 0;
 };
 
 } // namespace thistlecap

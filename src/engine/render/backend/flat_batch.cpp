@@ -80,14 +80,46 @@ FlatBatch::FlatBatch(Renderer::Stats& stats)
 
 void FlatBatch::add(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices,
                     GLuint texture, float pixels) {
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().scissor != scissor_)
-        runs_.push_back({texture, scissor_, indices_.size(), 0, 0});
-    runs_.back().indexCount += indices.size();
-    runs_.back().pixels += pixels;
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (const std::uint32_t index : indices)
-        indices_.push_back(base + index);
+    const auto count = [](const auto& list) { return static_cast<std::uint32_t>(list.size()); };
+    shapes_.push_back({texture, scissor_, scissor_, count(vertices_), count(vertices), count(indices_),
+                       count(indices), pixels});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+}
+
+void FlatBatch::clear() {
+    vertices_.clear();
+    indices_.clear();
+    shapes_.clear();
+    surveyed_ = drawn_ = 0;
+}
+
+std::span<const FlatVertex> FlatBatch::verticesOf(const Shape& shape) const {
+    return std::span(vertices_).subspan(shape.firstVertex, shape.vertexCount);
+}
+
+std::span<const std::uint32_t> FlatBatch::indicesOf(const Shape& shape) const {
+    return std::span(indices_).subspan(shape.firstIndex, shape.indexCount);
+}
+
+void FlatBatch::survey(std::size_t end, gl::Size screen, Damage& damage) {
+    for (; surveyed_ < end; ++surveyed_) {
+        Shape& shape = shapes_[surveyed_];
+        Footprint footprint;
+        for (const FlatVertex& vertex : verticesOf(shape))
+            footprint.add(vertex.position);
+        shape.area = footprint.on(screen).within(shape.scissor);
+        damage.note(Fingerprint::of(verticesOf(shape), indicesOf(shape), shape.texture), shape.area);
+    }
+}
+
+void FlatBatch::addToRuns(const Shape& shape, std::uint32_t firstUploaded) {
+    if (runs_.empty() || runs_.back().texture != shape.texture || runs_.back().scissor != shape.scissor)
+        runs_.push_back({shape.texture, shape.scissor, runIndices_.size(), 0, 0});
+    runs_.back().indexCount += shape.indexCount;
+    runs_.back().pixels += shape.pixels;
+    for (const std::uint32_t index : indicesOf(shape))
+        runIndices_.push_back(shape.firstVertex - firstUploaded + index);
 }
 
 void FlatBatch::mergeSmallRuns() {
@@ -115,27 +147,38 @@ void FlatBatch::mergeSmallRuns() {
     runs_.resize(last + 1);
 }
 
-void FlatBatch::flush() {
+void FlatBatch::draw(std::size_t end, gl::Region area) {
+    runs_.clear();
+    runIndices_.clear();
+    std::uint32_t firstVertex = 0;
+    std::uint32_t endVertex = 0;
+    for (; drawn_ < end; ++drawn_) {
+        const Shape& shape = shapes_[drawn_];
+        if (!shape.area.overlaps(area))
+            continue;
+        if (runs_.empty())
+            firstVertex = shape.firstVertex;
+        endVertex = shape.firstVertex + shape.vertexCount;
+        addToRuns(shape, firstVertex);
+    }
     if (runs_.empty())
         return;
     mergeSmallRuns();
     const Stopwatch stopwatch(stats_.driverSeconds);
     glBindVertexArray(vertexArray_);
-    gl::upload(GL_ARRAY_BUFFER, vertexBuffer_, vertices_, GL_STREAM_DRAW);
-    gl::upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, GL_STREAM_DRAW);
+    gl::upload(GL_ARRAY_BUFFER, vertexBuffer_,
+               std::span(vertices_).subspan(firstVertex, endVertex - firstVertex), GL_STREAM_DRAW);
+    gl::upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, runIndices_, GL_STREAM_DRAW);
     for (const Run& run : runs_) {
         (run.texture != 0 ? textured_ : plain_).use();
         if (run.texture != 0)
             glBindTexture(GL_TEXTURE_2D_ARRAY, run.texture);
-        run.scissor.setScissor();
+        run.scissor.within(area).setScissor();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
     }
     stats_.drawCalls += static_cast<int>(runs_.size());
-    stats_.triangles += static_cast<int>(indices_.size() / 3);
-    vertices_.clear();
-    indices_.clear();
-    runs_.clear();
+    stats_.triangles += static_cast<int>(runIndices_.size() / 3);
 }
 
 } // namespace thistlecap

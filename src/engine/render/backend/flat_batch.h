@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/backend/bitmap.h"
-#include "engine/render/backend/gl.h"
+#include "engine/render/backend/damage.h"
 #include "engine/render/renderer.h"
 
 #include <span>
@@ -39,10 +39,25 @@ public:
     /// `texture` is 0 for plain shapes; `pixels` is roughly how many the triangles cover.
     void add(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices, GLuint texture,
              float pixels);
-    /// Draws what was added into the bound target, with the current viewport and depth test.
-    void flush();
+    /// The number of shapes that were added.
+    std::size_t size() const { return shapes_.size(); }
+    /// Tells of the shapes before `end` that it has not told of yet, and learns where they lie.
+    void survey(std::size_t end, gl::Size screen, Damage& damage);
+    /// Draws the shapes before `end` that were not drawn yet, as far as they lie in `area`, into the
+    /// bound target, with the current viewport and depth test.
+    void draw(std::size_t end, gl::Region area);
+    void clear();
 
 private:
+    /// What one call of `add` brought.
+    struct Shape {
+        GLuint texture;
+        gl::Region scissor;
+        gl::Region area; ///< No pixel outside is touched.
+        std::uint32_t firstVertex, vertexCount;
+        std::uint32_t firstIndex, indexCount;
+        float pixels;
+    };
     /// Consecutive triangles with one texture and scissor.
     struct Run {
         GLuint texture;
@@ -52,6 +67,9 @@ private:
         float pixels;
     };
 
+    std::span<const FlatVertex> verticesOf(const Shape& shape) const;
+    std::span<const std::uint32_t> indicesOf(const Shape& shape) const;
+    void addToRuns(const Shape& shape, std::uint32_t firstUploaded);
     void mergeSmallRuns();
 
     Renderer::Stats& stats_;
@@ -61,8 +79,12 @@ private:
     gl::Buffer vertexBuffer_;
     gl::Buffer indexBuffer_;
     std::vector<FlatVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t> indices_; // Each shape counts from its own first vertex.
+    std::vector<Shape> shapes_;
+    std::size_t surveyed_ = 0;
+    std::size_t drawn_ = 0;
     std::vector<Run> runs_;
+    std::vector<std::uint32_t> runIndices_;
     gl::Region scissor_;
 };
 

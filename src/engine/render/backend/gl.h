@@ -59,6 +59,22 @@ struct Region {
     Size size{0};
 
     bool operator==(const Region&) const = default;
+    bool empty() const { return size.x <= 0 || size.y <= 0; }
+    /// The part that lies in another region.
+    Region within(Region other) const {
+        const Size low = glm::max(corner, other.corner);
+        return {low, glm::max(glm::min(corner + size, other.corner + other.size) - low, 0)};
+    }
+    /// With a border all round, unless it is empty.
+    Region grown(int border) const { return empty() ? *this : Region{corner - border, size + 2 * border}; }
+    bool overlaps(Region other) const { return !within(other).empty(); }
+    /// The smallest region that holds both.
+    Region joined(Region other) const {
+        if (empty() || other.empty())
+            return empty() ? other : *this;
+        const Size low = glm::min(corner, other.corner);
+        return {low, glm::max(corner + size, other.corner + other.size) - low};
+    }
     void setViewport() const { glViewport(corner.x, corner.y, size.x, size.y); }
     void setScissor() const { glScissor(corner.x, corner.y, size.x, size.y); }
 };

@@ -6,7 +6,6 @@ namespace thistlecap {
 namespace {
 
 constexpr Vec3 defaultSunInView{0.42f, -0.68f, 0.75f};
-constexpr std::size_t mostLamps = 4;
 constexpr std::size_t shadowSides = 16;
 constexpr float leastHeight = 1e-3f; // What is lower counts as lying on the ground.
 constexpr float lowestSun = 0.3f;    // The sine of its elevation, as far as shadows go.
@@ -58,29 +57,26 @@ std::optional<Shadow> castShadow(const std::vector<Vec3>& points, const Mat4& to
 
 } // namespace
 
-Lighting::Lighting(const DrawList& list, const Camera& camera)
-    : list_(list), camera_(camera),
-      toSun_(-unit(list.sun ? list.sun->direction : camera.object().rotation() * defaultSunInView)) {}
+Lighting::Lighting(const DrawList& list, const Camera& camera) : list_(list), camera_(camera) {
+    const Object& viewer = camera.object();
+    uniforms_.eye = camera.orthographic ? Vec4(-viewer.forward(), 0) : Vec4(viewer.drawnPosition(), 1);
+    uniforms_.toSun = -unit(list.sun ? list.sun->direction : viewer.rotation() * defaultSunInView);
+    uniforms_.sunColor = channels(list.sun ? list.sun->color : Sun::defaultColor);
+    uniforms_.ambient = channels(list.sun ? list.sun->ambient : Sun::defaultAmbient);
+    for (std::size_t i = 0; i < std::min(mostLamps, list.pointLights.size()); ++i) {
+        const PointLight& lamp = *list.pointLights[i];
+        uniforms_.lampPlaces[i] = Vec4(lamp.object().drawnPosition(), 1 / std::max(lamp.range, leastHeight));
+        uniforms_.lampColors[i] = channels(lamp.color) * lamp.intensity;
+    }
+}
 
 void Lighting::apply(const gl::Program& program) const {
-    const Object& viewer = camera_.object();
-    const Vec4 eye = camera_.orthographic ? Vec4(-viewer.forward(), 0) : Vec4(viewer.drawnPosition(), 1);
-    const Vec3 sunColor = channels(list_.sun ? list_.sun->color : Sun::defaultColor);
-    const Vec3 ambient = channels(list_.sun ? list_.sun->ambient : Sun::defaultAmbient);
-    glUniform4fv(program.uniform("eye"), 1, &eye.x);
-    glUniform3fv(program.uniform("toSun"), 1, &toSun_.x);
-    glUniform3fv(program.uniform("sunColor"), 1, &sunColor.x);
-    glUniform3fv(program.uniform("ambient"), 1, &ambient.x);
-
-    std::array<Vec4, mostLamps> places{};
-    std::array<Vec3, mostLamps> colors{};
-    for (std::size_t i = 0; i < std::min(mostLamps, list_.pointLights.size()); ++i) {
-        const PointLight& lamp = *list_.pointLights[i];
-        places[i] = Vec4(lamp.object().drawnPosition(), 1 / std::max(lamp.range, leastHeight));
-        colors[i] = channels(lamp.color) * lamp.intensity;
-    }
-    glUniform4fv(program.uniform("lampPlaces"), mostLamps, &places[0].x);
-    glUniform3fv(program.uniform("lampColors"), mostLamps, &colors[0].x);
+    glUniform4fv(program.uniform("eye"), 1, &uniforms_.eye.x);
+    glUniform3fv(program.uniform("toSun"), 1, &uniforms_.toSun.x);
+    glUniform3fv(program.uniform("sunColor"), 1, &uniforms_.sunColor.x);
+    glUniform3fv(program.uniform("ambient"), 1, &uniforms_.ambient.x);
+    glUniform4fv(program.uniform("lampPlaces"), mostLamps, &uniforms_.lampPlaces[0].x);
+    glUniform3fv(program.uniform("lampColors"), mostLamps, &uniforms_.lampColors[0].x);
 }
 
 bool Lighting::liesOverShadows(const DrawList::Flat& flat) const {
@@ -98,7 +94,7 @@ void Lighting::paintShadows(Pen& pen, gl::Region scissor) const {
     const Quat lie = lookRotation(normal, std::abs(normal.y) < 0.5f ? Vec3(0, 1, 0) : Vec3(0, 0, 1));
     const Vec3 origin = ground.object().position();
     const Mat4 worldToGround = poseMatrix(inverted(lie) * -origin, inverted(lie), Vec3(1));
-    const Vec3 sun = inverted(lie) * toSun_;
+    const Vec3 sun = inverted(lie) * uniforms_.toSun;
     const Vec2 slant = -Vec2(sun) / std::max(sun.z, lowestSun);
 
     pen.begin(poseMatrix(origin, lie, Vec3(1)), ground.color, scissor);

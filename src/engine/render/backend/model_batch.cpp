@@ -12,7 +12,26 @@ constexpr long framesKeptUnused = 30;
 constexpr GLuint firstInstanceInput = 4;
 constexpr float largestPrint = 1000; // In pixels.
 
+gl::Region areaOf(const Bounds& box, const Mat4& toClip, gl::Size screen) {
+    Footprint footprint;
+    for (const float x : {box.min.x, box.max.x})
+        for (const float y : {box.min.y, box.max.y})
+            for (const float z : {box.min.z, box.max.z})
+                footprint.add(toClip * Vec4(x, y, z, 1));
+    return footprint.on(screen);
+}
+
 } // namespace
+
+void ModelBatch::Selection::survey(gl::Region region, Damage& damage) const {
+    if (empty())
+        return;
+    damage.note(Fingerprint::of(toClip, lighting.fingerprint()), region);
+    for (const std::vector<Item>* items : {&opaque, &translucent})
+        for (const Item& item : *items)
+            damage.note(Fingerprint::of(item.mesh->key(), item.texture, item.instance),
+                        item.area.within(region));
+}
 
 bool ModelBatch::Item::joins(const Item& other) const {
     return mesh->key() == other.mesh->key() && texture == other.texture && mirrored == other.mirrored;
@@ -34,6 +53,7 @@ ModelBatch::Item ModelBatch::itemFor(const DrawList::Solid& solid, const View& v
               0,
               mirrored,
               centre.z,
+              areaOf(model.mesh.bounds(), view.toClip * toWorld, view.screenPixels),
               {toWorld, solid.color, {material.gloss, clamp01(material.glow), 0}}};
     if (!material.picture)
         return item;
@@ -54,52 +74,62 @@ ModelBatch::Item ModelBatch::itemFor(const DrawList::Solid& solid, const View& v
     return item;
 }
 
-bool ModelBatch::select(const DrawList& list, const Camera& camera, const View& view) {
-    toClip_ = view.toClip;
-    opaque_.clear();
-    translucent_.clear();
-    for (const DrawList::Solid& solid : list.solids)
-        if (camera.seesLayer(solid.model->object().layer))
-            (solid.color.a < 1 ? translucent_ : opaque_).push_back(itemFor(solid, view));
+ModelBatch::Selection ModelBatch::select(const DrawList& list, const Camera& camera, const View& view) {
+    std::vector<Item> opaque;
+    std::vector<Item> translucent;
+    opaque.reserve(list.solids.size());
+    for (const DrawList::Solid& solid : list.solids) {
+        if (!camera.seesLayer(solid.model->object().layer))
+            continue;
+        (solid.color.a < 1 ? translucent : opaque).push_back(itemFor(solid, view));
+        if (const auto buffers = meshes_.find(solid.model->mesh.key()); buffers != meshes_.end())
+            buffers->second.lastUsed = frame_;
+    }
 
     // Small meshes first: they tend to stand in front of large ones, whose hidden pixels are then skipped.
     const auto rank = [](const Item& item) {
         const Vec3 size = item.mesh->bounds().size();
         return std::tuple(dot(size, size), item.mesh->key(), item.texture, item.mirrored);
     };
-    std::stable_sort(opaque_.begin(), opaque_.end(),
+    std::stable_sort(opaque.begin(), opaque.end(),
                      [&](const Item& a, const Item& b) { return rank(a) < rank(b); });
-    std::stable_sort(translucent_.begin(), translucent_.end(),
+    std::stable_sort(translucent.begin(), translucent.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
-    return !opaque_.empty() || !translucent_.empty();
+    return {Lighting(list, camera), view.toClip, std::move(opaque), std::move(translucent)};
 }
 
-void ModelBatch::drawOpaque(const Lighting& lighting) {
+void ModelBatch::drawOpaque(const Selection& selection, gl::Region area) {
     glDisable(GL_BLEND);
-    draw(opaque_, lighting);
+    draw(selection.opaque, selection, area);
     glEnable(GL_BLEND);
 }
 
-void ModelBatch::drawTranslucent(const Lighting& lighting) {
-    draw(translucent_, lighting);
+void ModelBatch::drawTranslucent(const Selection& selection, gl::Region area) {
+    draw(selection.translucent, selection, area);
 }
 
-void ModelBatch::draw(const std::vector<Item>& items, const Lighting& lighting) {
-    if (items.empty())
-        return;
+void ModelBatch::draw(const std::vector<Item>& items, const Selection& selection, gl::Region area) {
+    shown_.clear();
     instances_.clear();
-    for (const Item& item : items)
-        instances_.push_back(item.instance);
+    for (const Item& item : items) {
+        if (item.area.overlaps(area)) {
+            shown_.push_back(&item);
+            instances_.push_back(item.instance);
+        }
+    }
+    if (shown_.empty())
+        return;
 
     const Stopwatch stopwatch(stats_.driverSeconds);
     gl::upload(GL_ARRAY_BUFFER, instanceBuffer_, instances_, GL_STREAM_DRAW);
+    area.setScissor();
     glEnable(GL_CULL_FACE);
-    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
-        const Item& item = items[first];
-        while (end < items.size() && items[end].joins(item))
+    for (std::size_t first = 0, end = 0; first < shown_.size(); first = end) {
+        const Item& item = *shown_[first];
+        while (end < shown_.size() && shown_[end]->joins(item))
             ++end;
-        if (first == 0 || item.texture != items[first - 1].texture) {
-            useProgram(item.texture != 0, lighting);
+        if (first == 0 || item.texture != shown_[first - 1]->texture) {
+            useProgram(item.texture != 0, selection);
             glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
         }
         bindMesh(*item.mesh, first);
@@ -113,7 +143,8 @@ void ModelBatch::draw(const std::vector<Item>& items, const Lighting& lighting) 
     glDisable(GL_CULL_FACE);
 }
 
-void ModelBatch::useProgram(bool textured, const Lighting& lighting) {
+void ModelBatch::useProgram(bool textured, const Selection& selection) {
+    const Lighting& lighting = selection.lighting;
     std::optional<gl::Program>& program = programs_[2 * textured + lighting.hasLamps()];
     if (!program) {
         const std::string options = std::string(textured ? "#define TEXTURED\n" : "") +
@@ -121,7 +152,7 @@ void ModelBatch::useProgram(bool textured, const Lighting& lighting) {
         program.emplace(model_shaders::vertex, options + model_shaders::fragment);
     }
     program->use();
-    glUniformMatrix4fv(program->uniform("toClip"), 1, GL_FALSE, &toClip_[0].x);
+    glUniformMatrix4fv(program->uniform("toClip"), 1, GL_FALSE, &selection.toClip[0].x);
     lighting.apply(*program);
 }
 

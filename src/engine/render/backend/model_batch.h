@@ -6,18 +6,6 @@ namespace thistlecap {
 
 /// Draws models: all that share a mesh in one instanced call.
 class ModelBatch {
-public:
-    ModelBatch(ArtCache& art, Renderer::Stats& stats) : art_(art), stats_(stats) {}
-
-    /// Frees the buffers of meshes that were not drawn for a while.
-    void beginFrame();
-    /// Picks the models that a camera sees, and tells whether there are any.
-    bool select(const DrawList& list, const Camera& camera, const View& view);
-    void drawOpaque(const Lighting& lighting);
-    /// From far to near.
-    void drawTranslucent(const Lighting& lighting);
-
-private:
     struct Instance {
         Mat4 toWorld;
         Color color;
@@ -31,8 +19,33 @@ private:
         GLuint texture;
         bool mirrored;
         float distance;
+        gl::Region area; ///< No pixel outside is touched.
         Instance instance;
     };
+
+public:
+    /// The models that one camera sees, and their light.
+    struct Selection {
+        bool empty() const { return opaque.empty() && translucent.empty(); }
+        /// Tells of all that decides how they look within the camera's region.
+        void survey(gl::Region region, Damage& damage) const;
+
+        Lighting lighting;
+        Mat4 toClip;
+        std::vector<Item> opaque;
+        std::vector<Item> translucent; ///< From far to near.
+    };
+
+    ModelBatch(ArtCache& art, Renderer::Stats& stats) : art_(art), stats_(stats) {}
+
+    /// Frees the buffers of meshes that were not selected for a while.
+    void beginFrame();
+    Selection select(const DrawList& list, const Camera& camera, const View& view);
+    /// These two draw only within `area`.
+    void drawOpaque(const Selection& selection, gl::Region area);
+    void drawTranslucent(const Selection& selection, gl::Region area);
+
+private:
     struct Buffers {
         gl::VertexArray vertexArray;
         gl::Buffer vertices;
@@ -41,8 +54,8 @@ private:
     };
 
     Item itemFor(const DrawList::Solid& solid, const View& view);
-    void draw(const std::vector<Item>& items, const Lighting& lighting);
-    void useProgram(bool textured, const Lighting& lighting);
+    void draw(const std::vector<Item>& items, const Selection& selection, gl::Region area);
+    void useProgram(bool textured, const Selection& selection);
     void bindMesh(const SharedMesh& mesh, std::size_t firstInstance);
 
     ArtCache& art_;
@@ -50,10 +63,8 @@ private:
     std::array<std::optional<gl::Program>, 4> programs_; // Built on first use.
     std::unordered_map<std::uint64_t, Buffers> meshes_;
     gl::Buffer instanceBuffer_;
-    std::vector<Item> opaque_;
-    std::vector<Item> translucent_;
+    std::vector<const Item*> shown_;
     std::vector<Instance> instances_;
-    Mat4 toClip_{1};
     long frame_ = 0;
 };
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr Color emptyScreen = rgb(0x221B45);
 constexpr long mostFramesBetweenDraws = 4; // Up to this, the eye follows the frames as a motion.
+// Some drivers misplace a scissor's edge among the samples of a pixel, so its border is not relied on.
+constexpr int scissorSlack = 1;
 
 /// The pixels of a part of the stage, as far as they are on the screen.
 gl::Region regionOf(Vec2 low, Vec2 high) {
@@ -41,12 +43,20 @@ void Renderer::Passes::draw() {
     {
         const Stopwatch stopwatch(stats_.paintSeconds);
         beginFrame();
-        drawCanvases(true);
+        paintCanvases(true);
         for (const Camera* camera : Camera::all())
-            drawCamera(*camera);
-        endWorld();
-        drawCanvases(false);
-        batch_.flush();
+            shots_.push_back(paintCamera(*camera));
+        const std::size_t worldEnd = batch_.size();
+        paintCanvases(false);
+
+        // Flat things smooth their own edges; only models need more than one sample for a pixel.
+        if (list_.solids.empty()) {
+            bindOutput();
+            drawShots(target_ == Target::Window ? 0 : offscreen_.framebuffer(), screen());
+        } else {
+            drawSmoothWorld(worldEnd);
+        }
+        batch_.draw(batch_.size(), screen());
         glDisable(GL_SCISSOR_TEST);
     }
     stats_.paintSeconds -= stats_.driverSeconds + stats_.waitSeconds;
@@ -70,26 +80,18 @@ void Renderer::Passes::beginFrame() {
     art_.beginFrame(elapsed > 0 && elapsed <= mostFramesBetweenDraws);
     models_.beginFrame();
     list_.gather();
+    batch_.clear();
+    shots_.clear();
     hasDepthTexture_ = false;
 
     size_ = stage().pixels;
-    // Flat things smooth their own edges; only models need more than one sample for a pixel.
-    if (list_.solids.empty()) {
-        bindOutput();
-        worldFramebuffer_ = target_ == Target::Window ? 0 : offscreen_.framebuffer();
-    } else {
-        smooth_.bind(size_);
-        worldFramebuffer_ = smooth_.framebuffer();
-    }
-    gl::Region{{0, 0}, size_}.setViewport();
-    glClearColor(emptyScreen.r, emptyScreen.g, emptyScreen.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    screen().setViewport();
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::Passes::drawCanvases(bool behind) {
+void Renderer::Passes::paintCanvases(bool behind) {
     pen_.setView(stageView());
     for (const DrawList::CanvasContent& canvas : list_.canvases) {
         if ((canvas.order < 0) != behind)
@@ -101,76 +103,105 @@ void Renderer::Passes::drawCanvases(bool behind) {
     }
 }
 
-void Renderer::Passes::drawCamera(const Camera& camera) {
+Renderer::Passes::Shot Renderer::Passes::paintCamera(const Camera& camera) {
     const gl::Region region = regionOf(camera.area().min(), camera.area().max());
     if (camera.background)
         fill(region, *camera.background);
     pen_.setView(viewOf(camera));
     sortFlats(camera);
-    if (models_.select(list_, camera, pen_.view())) {
-        drawInDepth(camera, region);
-        if (camera.depthTexture)
-            drawDepthTexture(camera, region);
-    } else {
-        for (const Sorted& entry : sorted_)
-            paint(*entry.flat, region);
+    ModelBatch::Selection models = models_.select(list_, camera, pen_.view());
+
+    const std::size_t firstShape = batch_.size();
+    auto entry = sorted_.begin();
+    if (!models.empty()) {
+        for (; entry != sorted_.end() && !models.lighting.liesOverShadows(*entry->flat); ++entry)
+            paint(*entry->flat, region);
+        models.lighting.paintShadows(pen_, region);
     }
-    if (camera.blur > 0) {
-        batch_.flush();
-        const Stopwatch stopwatch(stats_.waitSeconds);
-        effects_.blur(worldFramebuffer_, size_, region, camera.blur * stage().pixelsPerUnit());
+    for (; entry != sorted_.end(); ++entry)
+        paint(*entry->flat, region);
+    return {&camera, region, std::move(models), firstShape, batch_.size()};
+}
+
+void Renderer::Passes::drawSmoothWorld(std::size_t worldEnd) {
+    const gl::Region damage = findDamage(worldEnd);
+    const gl::Region drawn = damage.grown(scissorSlack).within(screen());
+    smooth_.bind(size_);
+    drawShots(smooth_.framebuffer(), drawn);
+    batch_.draw(worldEnd, drawn);
+    for (const Shot& shot : shots_)
+        if (shot.camera->depthTexture && !shot.models.empty())
+            drawDepthTexture(shot);
+
+    const Stopwatch stopwatch(stats_.waitSeconds);
+    if (!damage.empty()) {
+        keptWorld_.bind(size_);
+        copyPixels(smooth_.framebuffer(), damage);
+    }
+    bindOutput();
+    screen().setScissor();
+    effects_.present(keptWorld_);
+}
+
+gl::Region Renderer::Passes::findDamage(std::size_t worldEnd) {
+    if (std::any_of(shots_.begin(), shots_.end(), [](const Shot& shot) { return shot.camera->blur > 0; })) {
+        damage_.forget();
+        return screen();
+    }
+    damage_.note(Fingerprint::of(art_.atlas().evictions()), screen());
+    for (const Shot& shot : shots_) {
+        batch_.survey(shot.firstShape, size_, damage_);
+        shot.models.survey(shot.region, damage_);
+    }
+    batch_.survey(worldEnd, size_, damage_);
+    return damage_.settle().grown(scissorSlack).within(screen());
+}
+
+void Renderer::Passes::drawShots(GLuint framebuffer, gl::Region area) {
+    if (area.empty())
+        return;
+    area.setScissor();
+    glClearColor(emptyScreen.r, emptyScreen.g, emptyScreen.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Shot& shot : shots_) {
+        if (!shot.models.empty() && shot.region.overlaps(area)) {
+            batch_.draw(shot.firstShape, area);
+            drawInDepth(shot, shot.region.within(area));
+        }
+        if (shot.camera->blur > 0) {
+            batch_.draw(shot.endShape, area);
+            const Stopwatch stopwatch(stats_.waitSeconds);
+            effects_.blur(framebuffer, size_, shot.region, shot.camera->blur * stage().pixelsPerUnit());
+        }
     }
 }
 
-void Renderer::Passes::drawInDepth(const Camera& camera, gl::Region region) {
-    const Lighting lighting(list_, camera);
-    batch_.flush();
-    region.setScissor();
+void Renderer::Passes::drawInDepth(const Shot& shot, gl::Region area) {
+    area.setScissor();
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    models_.drawOpaque(lighting);
+    models_.drawOpaque(shot.models, area);
 
     // The offset lets a flat thing lie right on a model's face.
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -8);
-    auto entry = sorted_.begin();
-    for (; entry != sorted_.end() && !lighting.liesOverShadows(*entry->flat); ++entry)
-        paint(*entry->flat, region);
-    lighting.paintShadows(pen_, region);
-    for (; entry != sorted_.end(); ++entry)
-        paint(*entry->flat, region);
-    batch_.flush();
+    batch_.draw(shot.endShape, area);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    region.setScissor();
-    models_.drawTranslucent(lighting);
+    models_.drawTranslucent(shot.models, area);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void Renderer::Passes::drawDepthTexture(const Camera& camera, gl::Region region) {
+void Renderer::Passes::drawDepthTexture(const Shot& shot) {
     depth_.bind(size_);
     const bool isFirst = !std::exchange(hasDepthTexture_, true);
-    (isFirst ? gl::Region{{0, 0}, size_} : region).setScissor();
+    (isFirst ? screen() : shot.region).setScissor();
     glClear(GL_DEPTH_BUFFER_BIT);
-    region.setScissor();
     glEnable(GL_DEPTH_TEST);
-    models_.drawOpaque(Lighting(list_, camera));
+    models_.drawOpaque(shot.models, shot.region);
     glDisable(GL_DEPTH_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, worldFramebuffer_);
-}
-
-void Renderer::Passes::endWorld() {
-    if (worldFramebuffer_ != smooth_.framebuffer())
-        return;
-    batch_.flush();
-    const Stopwatch stopwatch(stats_.waitSeconds);
-    bindOutput();
-    if (target_ == Target::Window)
-        effects_.present(smooth_, size_);
-    else
-        copyPixels(smooth_.framebuffer(), {{0, 0}, size_});
 }
 
 void Renderer::Passes::sortFlats(const Camera& camera) {

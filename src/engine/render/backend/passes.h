@@ -5,7 +5,8 @@
 
 namespace thistlecap {
 
-/// Draws one frame: the canvases behind, each camera, then the canvases in front.
+/// Draws one frame: the canvases behind, each camera, then the canvases in front. All is painted into
+/// the batches before any is drawn, so that a world with models is drawn again only where it has changed.
 class Renderer::Passes {
 public:
     explicit Passes(Target target) : target_(target) {}
@@ -24,14 +25,27 @@ private:
         float distance;
     };
 
+    /// What one camera has painted.
+    struct Shot {
+        const Camera* camera;
+        gl::Region region;
+        ModelBatch::Selection models;
+        std::size_t firstShape, endShape; ///< In the batch; those that stand among the models.
+    };
+
     void beginFrame();
-    void drawCanvases(bool behind);
-    void drawCamera(const Camera& camera);
-    /// Draws the selected models, their shadows and the sorted flat things, hiding each other by depth.
-    void drawInDepth(const Camera& camera, gl::Region region);
-    void drawDepthTexture(const Camera& camera, gl::Region region);
-    /// Brings what the cameras drew into the output, if they drew elsewhere.
-    void endWorld();
+    void paintCanvases(bool behind);
+    Shot paintCamera(const Camera& camera);
+    /// Draws all that lies behind the front canvases, which is the batch up to `worldEnd`.
+    void drawSmoothWorld(std::size_t worldEnd);
+    /// The part of the kept world that this frame changes.
+    gl::Region findDamage(std::size_t worldEnd);
+    /// Clears an area of the bound framebuffer, and draws the batch and the models up to the last shot.
+    void drawShots(GLuint framebuffer, gl::Region area);
+    /// Draws models, their shadows and flat things, hiding each other by depth.
+    void drawInDepth(const Shot& shot, gl::Region area);
+    void drawDepthTexture(const Shot& shot);
+    gl::Region screen() const { return {{0, 0}, size_}; }
     void sortFlats(const Camera& camera);
     void paint(const DrawList::Flat& flat, gl::Region region);
     void fill(gl::Region region, Color color);
@@ -42,6 +56,8 @@ private:
     long lastFrameCount_ = 0;
     DrawList list_;
     std::vector<Sorted> sorted_;
+    std::vector<Shot> shots_;
+    Damage damage_;
     ArtCache art_;
     FlatBatch batch_{stats_};
     Pen pen_{batch_, art_};
@@ -49,8 +65,8 @@ private:
     ScreenEffects effects_{stats_};
     Surface offscreen_{Surface::Kind::Colour};
     Surface smooth_{Surface::Kind::Multisampled};
+    Surface keptWorld_{Surface::Kind::Exact};
     Surface depth_{Surface::Kind::Depth};
-    GLuint worldFramebuffer_ = 0;
     bool hasDepthTexture_ = false;
 };
 

@@ -13,6 +13,15 @@ void main() {
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
+constexpr const char* copyShader = R"(
+in vec2 uv;
+uniform sampler2D source;
+out vec4 result;
+
+void main() {
+    result = texture(source, uv);
+})";
+
 constexpr const char* blurShader = R"(
 in vec2 uv;
 uniform sampler2D source;
@@ -73,11 +82,15 @@ void ScreenEffects::blurPass(GLuint texture, Vec2 radius, Vec4 limits) {
     ++stats_.drawCalls;
 }
 
-void ScreenEffects::present(const Surface& smooth, gl::Size size) {
-    copy_.bind(size);
-    copyPixels(smooth.framebuffer(), {{0, 0}, size});
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    copyPixels(copy_.framebuffer(), {{0, 0}, size});
+void ScreenEffects::present(const Surface& picture) {
+    // A software driver would make a blit on the calling thread; a draw it shares among its own.
+    if (!copier_)
+        copier_.emplace(coverShader, copyShader);
+    copier_->use();
+    glBindTexture(GL_TEXTURE_2D, picture.texture());
+    glDisable(GL_BLEND);
+    coverViewport();
+    glEnable(GL_BLEND);
 }
 
 float ScreenEffects::readDepth(GLuint texture, Vec2 point) {

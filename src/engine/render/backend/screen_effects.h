@@ -14,8 +14,8 @@ public:
 
     /// Blurs a region of a framebuffer, first across and then down, by a radius in pixels.
     void blur(GLuint framebuffer, gl::Size size, gl::Region region, float radius);
-    /// Copies a multisampled surface into the window, whose format may differ.
-    void present(const Surface& smooth, gl::Size size);
+    /// Copies a picture of the viewport's size into the bound framebuffer.
+    void present(const Surface& picture);
     /// The value of a depth texture at a point, in texture coordinates.
     float readDepth(GLuint texture, Vec2 point);
 
@@ -25,6 +25,7 @@ private:
 
     Renderer::Stats& stats_;
     gl::VertexArray noInputs_;
+    std::optional<gl::Program> copier_;
     std::optional<gl::Program> blur_;
     std::optional<gl::Program> depthReader_;
     Surface copy_{Surface::Kind::Colour};

@@ -10,6 +10,9 @@ void Surface::bind(gl::Size size) {
     case Kind::Colour:
         attachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_LINEAR);
         break;
+    case Kind::Exact:
+        attachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_NEAREST);
+        break;
     case Kind::Depth:
         attachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, GL_NEAREST);
         break;

@@ -9,6 +9,7 @@ class Surface {
 public:
     enum class Kind {
         Colour,       ///< A colour texture.
+        Exact,        ///< A colour texture that is read without blending its pixels.
         Depth,        ///< A depth texture.
         Multisampled, ///< Colour and depth, with smooth edges; it can only be copied from.
     };
