@@ -1,0 +1,79 @@
+#include "driver/driver.h"
+#include "popit/race/wheel.h"
+#include "ui/result_panel.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::popit_race {
+namespace {
+
+class PopitRace : public testing::Test {
+protected:
+    void begin(std::string_view players) {
+        game.load("PopitRaceMenu");
+        game.press(players);
+        game.wait(2.3f);
+    }
+
+    Wheel& wheel(std::string_view name) const { return *game.object(name).get<Wheel>(); }
+
+    /// Where a bubble of this wheel is up, once one is.
+    Vec2 bubbleOf(std::string_view name) {
+        for (int frame = 0; frame < 120; ++frame, game.frames())
+            for (PatlamaSec* bubble : scene().findAll<PatlamaSec>())
+                if (bubble->up() && bubble->object().isWithin(game.object(name)))
+                    return game.stagePoint(bubble->object());
+        throw DriverError("no bubble came up");
+    }
+
+    void pop(std::string_view name, int count, float pause = 0.1f) {
+        for (int tap = 0; tap < count; ++tap) {
+            game.tap(bubbleOf(name));
+            game.wait(pause);
+        }
+    }
+
+    Driver game;
+};
+
+TEST_F(PopitRace, OnePlayerWinsAtThreePopsASecond) {
+    begin("1 player");
+    for (const char* name : {"P1-0", "P1-1", "P1-2", "P1-3"})
+        pop(name, bubblesPerWheel, 0.3f);
+    EXPECT_TRUE(game.waitForText("You win!", 5.1f));
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(PopitRace, NoPopCountsAfterTheTimeOut) {
+    begin("1 player");
+    for (const char* name : {"P1-0", "P1-1", "P1-2"})
+        pop(name, bubblesPerWheel);
+    pop("P1-3", bubblesPerWheel - 1);
+    ASSERT_TRUE(game.waitForText("Time's up!", 20));
+    pop("P1-3", 1);
+    game.wait(6);
+    EXPECT_TRUE(game.shows("You lose"));
+    EXPECT_TRUE(game.shows("39 of 40 bubbles"));
+}
+
+TEST_F(PopitRace, TheFirstToFiftyWinsForGood) {
+    for (const auto& [players, winner, title] : {std::tuple{"2 players", "Blue wheel", "Blue wins!"},
+                                                 {"3 players", "Yellow wheel", "Yellow wins!"},
+                                                 {"4 players", "Green wheel", "Green wins!"}}) {
+        begin(players);
+        pop("Red wheel", 49);
+        pop(winner, 50);
+        pop("Red wheel", 1);
+        EXPECT_EQ(wheel("Red wheel").pops(), 49);
+        game.wait(5);
+        EXPECT_THROW(bubbleOf(winner), DriverError) << "five pops use a bubble up";
+        EXPECT_TRUE(scene().find<ui::ResultPanel>());
+        EXPECT_TRUE(game.shows(title));
+        EXPECT_FALSE(game.shows("Red wins!"));
+        game.press("Play again");
+        EXPECT_EQ(wheel(winner).remaining(), 50);
+    }
+}
+
+} // namespace
+} // namespace thistlecap::popit_race
