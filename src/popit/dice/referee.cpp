@@ -1,0 +1,112 @@
+#include "popit/dice/referee.h"
+
+#include "engine/store/store.h"
+#include "popit/common/stations.h"
+#include "popit/dice/keys.h"
+#include "ui/sound.h"
+
+#include <fmt/core.h>
+
+namespace thistlecap::popit_dice {
+namespace {
+
+constexpr Color lostGrey = rgb(0x3D3D3D);
+constexpr float resultVolume = 0.4f;
+
+} // namespace
+
+Referee::Referee(std::vector<Ref<PopitObje>> boards, party::CountdownClock* clock,
+                 ui::ResultPanel& GameOverPanel)
+    : boards_(std::move(boards)), clock_(clock), GameOverPanel_(GameOverPanel) {}
+
+void Referee::onStart() {
+    store().set(gameOverKey, 0);
+    store().set(glitterKey, 0);
+    if (clock_) {
+        clock_->object().hide();
+        after(2, [this] { clock_->object().show(); });
+    }
+}
+
+void Referee::onFrame() {
+    if (decided_)
+        return;
+    if (clock_ && clock_->finished()) {
+        stopBoards();
+        run(LoseEfet());
+        return;
+    }
+    // Boards that are cleared in the same frame all win.
+    for (int player = 1; player <= std::ssize(boards_); ++player)
+        if (boards_[player - 1]->cleared()) {
+            if (!decided_)
+                stopBoards();
+            run(GameOver(player));
+        }
+}
+
+void Referee::stopBoards() {
+    decided_ = true;
+    for (const Ref<PopitObje>& board : boards_)
+        board->stop();
+}
+
+Routine Referee::LoseEfet() {
+    boards_.front()->sheet.shadeTo(lostGrey, 1);
+    popit::addVerdict(object(), "Time's up!", ui::thistle, boards_.front()->sheet.object().position());
+    ui::playEffect("common/lose", resultVolume);
+    co_await seconds(3);
+    GameOverPanel_.show(ui::Outcome::solo(false, tally()).silent());
+}
+
+Routine Referee::GameOver(int winner) {
+    if (clock_)
+        clock_->finish();
+    store().set(gameOverKey, 1);
+    store().set(glitterKey, 1);
+    Sheet& sheet = boards_[winner - 1]->sheet;
+    sheet.shadeTo(white, 0.1f);
+    tween::punchScale(sheet.object(), Vec3(0.08f), 1.5f, 4);
+    popit::showerWithStars(object(), sheet.object().position(), 260 * sheet.object().scale().x);
+
+    // Red's banner goes up a while before the panel; those of the others come with it.
+    if (winner == 1)
+        showBanner(winner);
+    co_await seconds(winner == 1 ? 3 : 2);
+    if (winner != 1)
+        showBanner(winner);
+    if (GameOverPanel_.isOpen())
+        co_return;
+    std::vector<int> scores;
+    for (const Ref<PopitObje>& board : boards_)
+        scores.push_back(board->pops());
+    GameOverPanel_.show((clock_ ? ui::Outcome::solo(true, tally()) : ui::Outcome::win(winner, scores)).silent());
+    store().set(resultSoundKey, 1);
+}
+
+void Referee::showBanner(int player) {
+    const Vec2 place = boards_[player - 1]->sheet.object().position();
+    if (clock_)
+        popit::addVerdict(object(), "All popped!", ui::green, place);
+    else
+        popit::addWinnersVerdict(object(), popit::stationsFor(static_cast<int>(boards_.size()))[player - 1], place);
+}
+
+std::string Referee::tally() const {
+    return fmt::format("{} of {} bubbles", boards_.front()->pops(), bubblesPerBoard);
+}
+
+void WinTime::onStart() {
+    store().set(resultSoundKey, 0);
+}
+
+void WinTime::onFrame() {
+    if (store().getInt(resultSoundKey) == 1) {
+        store().set(resultSoundKey, 0);
+        ui::playEffect("common/win", resultVolume);
+    }
+    if (store().getInt(glitterKey) == 1 && !std::exchange(pariltiCal_, true))
+        ui::playEffect("common/sparkle", 0.5f);
+}
+
+} // namespace thistlecap::popit_dice

@@ -1,0 +1,112 @@
+#include "driver/driver.h"
+#include "popit/dice/board.h"
+#include "ui/result_panel.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::popit_dice {
+namespace {
+
+class PopitDice : public testing::Test {
+protected:
+    void begin(std::string_view players) {
+        game.load("PopitDiceMenu");
+        game.press(players);
+    }
+
+    PopitObje& board(int player) const {
+        return *game.object("board " + std::to_string(player)).get<PopitObje>();
+    }
+
+    void roll(int player, int pips = 0) {
+        if (pips > 0)
+            rng().script({static_cast<float>(pips - 1)});
+        game.press("roll " + std::to_string(player));
+        game.wait(0.5f);
+    }
+
+    std::vector<Vec2> bubblesUp(int player) const {
+        std::vector<Vec2> places;
+        for (Object* child : board(player).sheet.object().children())
+            if (const auto* face = child->get<popit::BubbleFace>(); face && !face->sunk())
+                places.push_back(game.stagePoint(*child));
+        return places;
+    }
+
+    /// Rolls and pops at a steady pace until the board has this many pops.
+    void playTo(int player, int pops, float pause = 0) {
+        while (board(player).pops() < pops) {
+            if (board(player).zaratti())
+                game.tap(bubblesUp(player).front());
+            else
+                roll(player);
+            game.wait(pause);
+        }
+    }
+
+    Driver game;
+};
+
+TEST(PopitDiceDesigns, AllHaveTheSameNumberOfBubbles) {
+    for (int design = 0; design < designCount; ++design)
+        EXPECT_EQ(std::ssize(spotsOf(design)), bubblesPerBoard) << design;
+}
+
+TEST_F(PopitDice, ARollAllowsAsManyPopsAsItShows) {
+    begin("2 players");
+    roll(1, 3);
+    for (int tap = 0; tap < 4; ++tap)
+        game.tap(bubblesUp(1).front());
+    EXPECT_TRUE(game.shows("3 / 24"));
+    EXPECT_EQ(game.timesPlayed("popit/pop"), 2);
+    EXPECT_EQ(game.timesPlayed("common/pop-low"), 1);
+    EXPECT_EQ(game.timesPlayed("common/denied"), 1);
+
+    roll(1, 1);
+    EXPECT_TRUE(game.sees("die hint"));
+    game.down(0, bubblesUp(1)[0]);
+    game.down(1, bubblesUp(1)[1]);
+    game.frames(2);
+    EXPECT_EQ(board(1).pops(), 5) << "two fingers in one frame both count";
+    EXPECT_FALSE(board(1).zaratti());
+}
+
+TEST_F(PopitDice, OnePlayerWinsAtTwoTapsASecondAndCannotPlayOnAfterTheTimeOut) {
+    begin("1 player");
+    playTo(1, bubblesPerBoard, 0.5f);
+    EXPECT_TRUE(game.waitForText("You win!", 3));
+
+    game.press("Play again");
+    playTo(1, bubblesPerBoard - 1);
+    ASSERT_TRUE(game.waitUntil([] { return gameTime().sinceLoad > 31.8; }, 32));
+    board(1).ZarAtti();
+    game.wait(1);
+    game.tap(bubblesUp(1).front());
+    game.wait(4);
+    EXPECT_TRUE(game.shows("You lose"));
+    EXPECT_TRUE(game.shows("23 of 24 bubbles"));
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
+    for (const auto& [players, winner, title] : {std::tuple{"2 players", 2, "Blue wins!"},
+                                                 {"3 players", 3, "Yellow wins!"},
+                                                 {"4 players", 4, "Green wins!"}}) {
+        begin(players);
+        playTo(winner, bubblesPerBoard - 1);
+        if (!board(winner).zaratti())
+            roll(winner);
+        game.press("roll 1");
+        game.tap(bubblesUp(winner).front());
+        game.wait(1);
+        game.tap(bubblesUp(1).front());
+        EXPECT_EQ(board(1).pops(), 0);
+        game.wait(1.5f);
+        EXPECT_TRUE(scene().find<ui::ResultPanel>());
+        EXPECT_TRUE(game.shows(title));
+    }
+    EXPECT_EQ(game.timesPlayed("common/win"), 3);
+}
+
+} // namespace
+} // namespace thistlecap::popit_dice
