@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/listener.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
@@ -15,7 +16,9 @@ VoiceId startVoice(const Clip& clip, const VoiceSettings& settings) {
 } // namespace
 
 void playSound(const Clip& clip, float volume, float pitch) {
-    startVoice(clip, {.volume = volume, .pitch = pitch});
+    // Nobody can stop such sounds, so held ones would pile up and be heard all at once.
+    if (!listener().paused)
+        startVoice(clip, {.volume = volume, .pitch = pitch});
 }
 
 VoiceSettings AudioSource::settings(float ownVolume, bool loops) const {
