@@ -22,6 +22,7 @@ void SoundManager::onCreate() {
 
 void SoundManager::onStart() {
     scenes().loaded.add(*this, [this] { afterLoad(); });
+    ChecksoundAndMusic(); // The scene's switches may lie on a closed panel, where they apply nothing yet.
 }
 
 void SoundManager::afterLoad() {

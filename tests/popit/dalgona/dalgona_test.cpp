@@ -1,0 +1,112 @@
+#include "driver/driver.h"
+#include "engine/audio/listener.h"
+#include "popit/dalgona/board.h"
+#include "ui/result_panel.h"
+
+#include <gtest/gtest.h>
+
+namespace thistlecap::dalgona {
+namespace {
+
+class Dalgona : public testing::Test {
+protected:
+    void begin(std::string_view players, int shape = 0) {
+        game.load("DalgonaMenu");
+        rng().script({static_cast<float>(shape)});
+        game.press(players);
+        game.wait(2.3f);
+    }
+
+    gameController& board(int player) const {
+        return *game.object("board " + std::to_string(player)).get<gameController>();
+    }
+
+    void tap(int player, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            game.press("button " + std::to_string(player));
+    }
+
+    /// Taps whenever the meter is out of the red, until so many dots are left.
+    void cutCarefully(int player, int dotsLeft = 0) {
+        gameController& own = board(player);
+        while (own.progress() < own.candy.shape.dots - dotsLeft) {
+            ASSERT_TRUE(game.waitUntil([&] { return own.strain() < 0.55f; }));
+            tap(player);
+        }
+    }
+
+    bool endsWith(std::string_view title) {
+        game.wait(4.2f);
+        return scene().find<ui::ResultPanel>() && game.shows(title);
+    }
+
+    Driver game;
+};
+
+TEST_F(Dalgona, OnePlayerCanCutOutEveryShapeInTime) {
+    for (int shape = 0; shape < shapeCount - 1; ++shape) {
+        begin("1 player", shape);
+        cutCarefully(1);
+        EXPECT_TRUE(endsWith("You win!")) << shape;
+    }
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(Dalgona, OnePlayerLosesByHasteAndByIdling) {
+    begin("1 player");
+    tap(1, 6);
+    EXPECT_TRUE(game.shows("Careful!"));
+    tap(1);
+    EXPECT_TRUE(game.shows("It broke!"));
+    EXPECT_TRUE(endsWith("You lose"));
+
+    game.press("Play again");
+    ASSERT_TRUE(game.waitForText("Time's up!", 31));
+    EXPECT_TRUE(endsWith("You lose"));
+}
+
+TEST_F(Dalgona, TheWinningTapNeverBreaksTheCandy) {
+    begin("4 players");
+    cutCarefully(4, 7);
+    game.wait(5);
+    tap(4, 7);
+    EXPECT_GT(board(4).strain(), Strain::breaksAbove);
+    EXPECT_TRUE(endsWith("Green wins!"));
+}
+
+TEST_F(Dalgona, SpaceTapsEveryBoardAndAllBrokenIsADraw) {
+    begin("3 players");
+    for (int press = 0; press < 7; ++press)
+        game.key("Space");
+    EXPECT_TRUE(endsWith("It's a draw!"));
+}
+
+TEST_F(Dalgona, ALaterFinishDoesNotReplaceTheWinner) {
+    begin("2 players");
+    cutCarefully(2, 1);
+    cutCarefully(1);
+    game.key("Space");
+    EXPECT_TRUE(endsWith("Red wins!"));
+}
+
+TEST_F(Dalgona, ItsOwnSwitchHoldsInPlayAndSilencesNoOtherScene) {
+    game.load("DalgonaMenu");
+    game.press("Candy sound");
+    begin("2 players");
+    EXPECT_TRUE(listener().paused);
+    tap(1);
+    EXPECT_EQ(game.timesPlayed("dalgona/scratch"), 0) << "it would be heard later";
+
+    game.press("pause");
+    game.key("Space");
+    game.press("Resume");
+    EXPECT_EQ(gameTime().scale, 1);
+    EXPECT_EQ(board(1).progress(), 1);
+    game.press("pause");
+    game.press("Menu");
+    game.press("back");
+    EXPECT_FALSE(listener().paused);
+}
+
+} // namespace
+} // namespace thistlecap::dalgona
