@@ -87,7 +87,8 @@ void Candy::draw(Painter& painter) const {
 }
 
 void Candy::paintShape(Painter& painter) const {
-    const float throb = critical ? 0.75f + 0.25f * std::sin(22 * static_cast<float>(gameTime().sinceLoad)) : 0;
+    const float throb =
+        critical ? 0.75f + 0.25f * std::sin(22 * static_cast<float>(gameTime().sinceLoad)) : 0;
     painter.polygon(shape.corners, lift_ > 0 ? tinFloor : mix(sugar.top, white, 0.18f));
     painter.polyline(shape.corners, 0.07f + 0.03f * throb, mix(stamp, rgb(0xF0202A), throb), true);
     for (int dot = cut_ + 1; dot < shape.dots; ++dot)
@@ -111,7 +112,8 @@ void Candy::paintLiftedShape(Painter& painter) const {
 void Candy::paintCracks(Painter& painter) const {
     if (crackReach_ <= 0)
         return;
-    constexpr std::array<Vec2, 5> zigzag{{{0, 0}, {0.26f, 0.08f}, {0.47f, -0.07f}, {0.74f, 0.07f}, {0.99f, 0}}};
+    constexpr std::array<Vec2, 5> zigzag{
+        {{0, 0}, {0.26f, 0.08f}, {0.47f, -0.07f}, {0.74f, 0.07f}, {0.99f, 0}}};
     for (const float angle : {12.f, 83.f, 141.f, 218.f, 292.f}) {
         std::array<Vec2, zigzag.size()> line;
         const float side = std::fmod(angle, 2.f) == 0 ? 1 : -1;

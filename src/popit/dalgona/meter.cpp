@@ -37,7 +37,8 @@ void CrackMeter::draw(Painter& painter) const {
     const Color calm = mix(ui::green.top, ui::yellow.top, progressBetween(0.3f, 0.6f, strain.value));
     ui::paintBar(painter, track, 0, calm, ui::dusk);
     const Vec2 danger{mix(track.min().x + track.size.y, track.max().x, Strain::warnsAbove), track.centre.y};
-    painter.line(danger + Vec2(20, 0), {track.max().x - 20, danger.y}, track.size.y, mix(ui::dusk, ui::red.side, 0.5f));
+    painter.line(danger + Vec2(20, 0), {track.max().x - 20, danger.y}, track.size.y,
+                 mix(ui::dusk, ui::red.side, 0.5f));
     if (strain.value > 0)
         ui::paintBar(painter, track, strain.value, strain.high() ? ui::red.top : calm, transparent);
 }

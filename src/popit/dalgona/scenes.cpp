@@ -34,13 +34,15 @@ constexpr Layout quarterLayout{{-176, 0}, 1.02f, {256, 90}, {256, -142}, 0.98f};
 /// Gives a scene the kit's sound manager, and the switch that silences this game alone.
 void addKitSound(Scene& scene, Object& switchParent, Vec2 switchPlace) {
     scene.add("config").add<ZQ::config>(ZQ::configEditor{.logo = tile});
-    scene.add("SoundManager").add<ZQ::SoundManager>(ZQ::SoundManager::Settings{.ownScenes = {menuScene, playScene}});
+    scene.add("SoundManager")
+        .add<ZQ::SoundManager>(ZQ::SoundManager::Settings{.ownScenes = {menuScene, playScene}});
     ZQ::addSwitch(switchParent, switchParent.add<ZQ::sound_controller>(), ZQ::Switch::AllSound, "Candy sound",
                   switchPlace);
 }
 
 void buildMenu(Scene& scene) {
-    shell::GameMenu menu(scene, title, tile, "Tap to cut the shape out first. Too fast, and the candy cracks!");
+    shell::GameMenu menu(scene, title, tile,
+                         "Tap to cut the shape out first. Too fast, and the candy cracks!");
     menu.playerCounts({1, 2, 3, 4}, [](int players) {
         store().set(playersKey, players);
         scenes().load(playScene);
@@ -91,7 +93,8 @@ gameController& addBoard(Object& table, const popit::Station& station, int playe
         ui::playerButton(board, station.player, station.place(layout.button), 122 * layout.controlsScale);
     const TextStyle caption{.size = 60 * layout.controlsScale, .color = ui::textOn(station.tint().top)};
     ui::label(ui::faceOf(button).object(), "Tap", {0, 0}, caption).object().turned(station.facing());
-    return board.add<gameController>(candy, addNeedle(board, station, std::sqrt(layout.candyScale)), meter, button);
+    return board.add<gameController>(candy, addNeedle(board, station, std::sqrt(layout.candyScale)), meter,
+                                     button);
 }
 
 void buildGame(Scene& scene) {

@@ -80,7 +80,8 @@ Routine Referee::GameOver(int winner) {
     std::vector<int> scores;
     for (const Ref<PopitObje>& board : boards_)
         scores.push_back(board->pops());
-    GameOverPanel_.show((clock_ ? ui::Outcome::solo(true, tally()) : ui::Outcome::win(winner, scores)).silent());
+    GameOverPanel_.show(
+        (clock_ ? ui::Outcome::solo(true, tally()) : ui::Outcome::win(winner, scores)).silent());
     store().set(resultSoundKey, 1);
 }
 
@@ -89,7 +90,8 @@ void Referee::showBanner(int player) {
     if (clock_)
         popit::addVerdict(object(), "All popped!", ui::green, place);
     else
-        popit::addWinnersVerdict(object(), popit::stationsFor(static_cast<int>(boards_.size()))[player - 1], place);
+        popit::addWinnersVerdict(object(), popit::stationsFor(static_cast<int>(boards_.size()))[player - 1],
+                                 place);
 }
 
 std::string Referee::tally() const {

@@ -74,7 +74,8 @@ PopitObje& addBoard(Object& table, const popit::Station& station, int players, i
                     .at(station.place(layout.die))
                     .scaled(layout.dieScale)
                     .add<ZarKodu>(station.player, station.facing());
-    Label& counter = ui::plate(board, {}, station.place(layout.counter), players == 1 ? party::clockSize.x : 210);
+    Label& counter =
+        ui::plate(board, {}, station.place(layout.counter), players == 1 ? party::clockSize.x : 210);
     counter.object().parent()->turned(station.facing());
     return board.add<PopitObje>(sheet, die, counter);
 }

@@ -29,7 +29,8 @@ Sheet::Sheet(const std::vector<Spot>& spots, const std::vector<Tint>& tints) {
 
 void Sheet::addToStripes(Vec2 place, Color stripeColor) {
     const Vec2 step{bubblePitch, 0};
-    if (Rect* line = stripes_.empty() ? nullptr : &stripes_.back().line; line && distance(line->max() + step, place) < 1)
+    if (Rect* line = stripes_.empty() ? nullptr : &stripes_.back().line;
+        line && distance(line->max() + step, place) < 1)
         *line = {line->centre + step / 2.f, line->size + step};
     else
         stripes_.push_back({{.centre = place}, stripeColor});

@@ -24,7 +24,8 @@ void LevelSystem::onStart() {
         const bool open = ++number <= lockedLevel();
         level.image->picture = open ? level.unlocked : level.locked;
         level.button->clicked.clear();
-        level.button->clicked.add(*this, [this, open, number] { open ? unlockedEvent(number) : lockedEvent(); });
+        level.button->clicked.add(*this,
+                                  [this, open, number] { open ? unlockedEvent(number) : lockedEvent(); });
     }
 }
 

@@ -32,7 +32,9 @@ void pauseController::MenuReturn() {
 
 void pauseController::mute() {
     for (AudioSource* source : scene().findAll<AudioSource>()) {
-        const auto carriesIt = [source](const Ref<Object>& hover) { return hover.get() == &source->object(); };
+        const auto carriesIt = [source](const Ref<Object>& hover) {
+            return hover.get() == &source->object();
+        };
         if (!source->mute && std::ranges::none_of(hovers, carriesIt)) {
             source->mute = true;
             muted_.emplace_back(source);

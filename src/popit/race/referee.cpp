@@ -48,7 +48,8 @@ void PopitFinal::judgeRace() {
 }
 
 void PopitFinal::judgeSolo() {
-    const auto completed = std::ranges::count_if(wheels_, [](const auto& wheel) { return wheel->finished(); });
+    const auto completed =
+        std::ranges::count_if(wheels_, [](const auto& wheel) { return wheel->finished(); });
     if (completed == completed_ && !clock_->finished())
         return;
     completed_ = static_cast<int>(completed);

@@ -53,7 +53,9 @@ std::vector<Ref<Wheel>> addSoloWheels(Object& table) {
 void addNameTag(Object& table, const popit::Station& station, Vec2 place, Wheel& wheel) {
     const Tint tint = station.tint();
     Object& tag = table.child("name tag").at(place).turned(station.facing());
-    tag.add<Drawing>([tint](Painter& painter) { ui::paintGlossySlab(painter, {.size = {196, 88}}, 30, tint, 8); });
+    tag.add<Drawing>([tint](Painter& painter) {
+        ui::paintGlossySlab(painter, {.size = {196, 88}}, 30, tint, 8);
+    });
     Label& text = ui::label(tag, "Pop!", {0, 0}, {.size = 52, .color = ui::textOn(tint.top)});
     Tween beckon = tween::scale(tag, 1.1f, 0.4f).loops(Tween::forever, Loop::Yoyo);
     wheel.popped.add([&tag, &text, beckon, player = station.player]() mutable {
@@ -68,8 +70,9 @@ std::vector<Ref<Wheel>> addRaceWheels(Object& table, int players) {
     for (const popit::Station& station : popit::stationsFor(players)) {
         const std::string name = ui::playerName(station.player);
         Object& holder = table.child(name + " wheel").at(station.area.centre + Vec2(0, 5));
-        auto& wheel = holder.scaled(players == 2 ? 1.66f : 0.93f)
-                          .add<Wheel>(station.tint(), popsPerBubbleInARace, "PatButton" + name, station.facing());
+        auto& wheel =
+            holder.scaled(players == 2 ? 1.66f : 0.93f)
+                .add<Wheel>(station.tint(), popsPerBubbleInARace, "PatButton" + name, station.facing());
         addNameTag(table, station, station.place({334, players == 2 ? -424 : 0}), wheel);
         wheels.emplace_back(wheel);
     }

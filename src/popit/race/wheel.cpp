@@ -125,8 +125,8 @@ void PatlamaSec::PatlatmaButton() {
     if (!up() || !P1Ana_.inPlay())
         return;
     face_.sink();
-    popit::playPop();
-    ui::playEffect("common/spin-tick", 0.25f);
+    popit::playPop(0.5f);
+    ui::playEffect("common/spin-tick", 0.15f);
     P1Ana_.countPop();
     if (--popsLeft_ > 0)
         run(popitreverse());

@@ -90,7 +90,8 @@ TEST_F(Kit, EveryWayOutOfThePauseLeavesEachSourceAsItWas) {
     auto& heard = kept.add<AudioSource>();
     auto& muted = kept.add<AudioSource>();
     muted.mute = true;
-    for (const auto wayOut : {&pauseController::PanelOC, &pauseController::Restart, &pauseController::MenuReturn}) {
+    for (const auto wayOut :
+         {&pauseController::PanelOC, &pauseController::Restart, &pauseController::MenuReturn}) {
         game.the<pauseController>().PanelOC();
         EXPECT_TRUE(heard.mute);
         EXPECT_EQ(gameTime().scale, 0);
