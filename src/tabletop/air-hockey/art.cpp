@@ -11,6 +11,7 @@ constexpr float rimWidth = 0.06f;
 constexpr float rimTop = 0.045f;
 constexpr float tableDepth = 0.2f;
 constexpr float lineWidth = 0.014f;
+constexpr float creaseRadius = goalHalfWidth + 0.04f;
 
 /// The line `offset` outside the rink's edge, along the side of positive x from goal to goal.
 std::vector<Vec2> railLine(float offset) {
@@ -34,13 +35,22 @@ void paintAirHoles(Painter& painter) {
             painter.circle(Vec2(x, z) * pitch, 0.006f, rgb(0x2273C4, 0.25f));
 }
 
+/// A coarse half circle: the crease's line covers its corners.
+std::vector<Vec2> creaseOutline(Vec2 goal) {
+    constexpr int steps = 12;
+    std::vector<Vec2> outline;
+    for (int step = 0; step <= steps; ++step)
+        outline.push_back(goal + creaseRadius * direction(180.f * static_cast<float>(step) / steps));
+    return outline;
+}
+
 void paintHalf(Painter& painter, int player) {
     const Color paint = mix(ice, ui::playerTint(player).top, 0.8f);
     const Color wash = mix(white, ui::playerTint(player).top, 0.3f);
     painter.push({0, 0}, player == 1 ? 0 : 180);
     const Vec2 goal{0, -rinkHalf.y};
-    painter.sector(goal, goalHalfWidth + 0.04f, 0, 180, wash);
-    painter.arc(goal, goalHalfWidth + 0.04f, lineWidth, 0, 180, paint);
+    painter.polygon(creaseOutline(goal), wash);
+    painter.arc(goal, creaseRadius, lineWidth, 0, 180, paint);
     painter.box({goal - Vec2(0, goalDepth / 2), {2 * goalHalfWidth + 0.02f, goalDepth}}, 0, ui::ink);
     painter.box({{0, -0.42f}, {2 * rinkHalf.x, lineWidth}}, 0, paint);
     for (const float x : {-0.3f, 0.3f}) {

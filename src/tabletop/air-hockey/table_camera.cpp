@@ -32,7 +32,7 @@ void TableCamera::nextView() {
 }
 
 void TableCamera::onFrame() {
-    constexpr float arrived = 1e-5f;
+    constexpr float arrived = 2e-3f; // About a pixel. A view at rest is much cheaper to draw.
     if (!camLerp_ || distance(pose_.position, target_.position) < arrived)
         return;
     const float delta = gameTime().delta;
