@@ -37,6 +37,13 @@ Mesh bead(float radius, Vec3 place, Color color) {
     return Mesh::sphere(radius, radius < small ? 6 : 12).moved(place).colored(color);
 }
 
+/// A small block with a rounded face, at less than half the triangles of a rounded box.
+Mesh block(Vec3 size) {
+    constexpr float bevel = 0.025f;
+    const Vec2 half = Vec2(size) / 2.f;
+    return Mesh::extruded({-half, {half.x, -half.y}, half, {-half.x, half.y}}, size.z, bevel);
+}
+
 /// Copies of a part all the way round the piece.
 Mesh ringOf(int count, const Mesh& part) {
     Mesh ring;
@@ -57,7 +64,7 @@ Mesh rookMesh(const Paint& paint) {
     Mesh mesh = turnedBody(0.36f, tower, paint);
     mesh.append(collar(0.27f, 0.60f, paint));
     mesh.append(collar(0.20f, 0.78f, paint));
-    const Mesh battlement = Mesh::roundedBox({0.19f, 0.17f, 0.11f}, 0.025f).moved({0, 0.90f, 0.24f});
+    const Mesh battlement = block({0.19f, 0.11f, 0.17f}).turned({90, 0, 0}).moved({0, 0.90f, 0.24f});
     return mesh.append(ringOf(5, battlement.colored(paint.body)));
 }
 
@@ -104,8 +111,8 @@ Mesh kingMesh(const Paint& paint) {
                            {0.25f, 1.07f}, {0.16f, 1.13f}, {0, 1.15f}};
     Mesh mesh = turnedBody(0.38f, crown, paint);
     mesh.append(collar(0.27f, 0.68f, paint));
-    Mesh cross = Mesh::roundedBox({0.11f, 0.38f, 0.1f}, 0.025f).moved({0, 0.16f, 0});
-    cross.append(Mesh::roundedBox({0.32f, 0.11f, 0.1f}, 0.025f).moved({0, 0.2f, 0}));
+    Mesh cross = block({0.11f, 0.38f, 0.1f}).moved({0, 0.16f, 0});
+    cross.append(block({0.32f, 0.11f, 0.1f}).moved({0, 0.2f, 0}));
     return mesh.append(cross.turned({14, 0, 0}).moved({0, 1.12f, 0}).colored(paint.trim));
 }
 
