@@ -61,9 +61,10 @@ void PopitFinal::judgeSolo() {
         if (wheels_[index]->finished()) {
             wheels_[index]->showCompleted();
             ui::playEffect(index % 2 == 0 ? "common/star" : "common/correct", volume);
-            ui::playEffect("common/whoosh", 0.75f);
         }
     }
+    if (completed > 0)
+        ui::playEffect("common/whoosh", 0.4f); // Once for all of them: copies in step would clip.
 
     const std::string tally = fmt::format("{} of {} bubbles", pops, wheels_.size() * bubblesPerWheel);
     if (completed == std::ssize(wheels_)) {
