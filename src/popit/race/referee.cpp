@@ -64,7 +64,7 @@ void PopitFinal::judgeSolo() {
         }
     }
     if (completed > 0)
-        ui::playEffect("common/whoosh", 0.4f); // Once for all of them: copies in step would clip.
+        ui::playEffect("common/whoosh", 0.75f); // Once for all of them: copies in step would clip.
 
     const std::string tally = fmt::format("{} of {} bubbles", pops, wheels_.size() * bubblesPerWheel);
     if (completed == std::ssize(wheels_)) {
