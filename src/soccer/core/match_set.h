@@ -56,6 +56,7 @@ struct MatchSet {
     bool flagship = false;
 
     bool obeysSfx = false; ///< If false, the manager sounds even while sound effects are off.
+    bool keepsOnlyTime = false; ///< It runs the clock, but passes no turn and counts no goal.
     bool crowdChants = true;
     bool warnsOfLowTime = false;
     bool regroupSound = false;
@@ -66,7 +67,7 @@ struct MatchSet {
     Regroup regroup = Regroup::Everyone;
 
     FlickRules flick{};
-    float launchVolume = 0.3f;
+    float launchVolume = 0.3f; ///< 0 for a silent flick.
     /// Gives a person's disc the flick control of another game, in place of `playerController`.
     void (*addShooter)(Object& disc) = nullptr;
 

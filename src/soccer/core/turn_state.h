@@ -14,6 +14,7 @@ enum class Manager {
     GlobalGameManager1Quorv1,
     GlobalGameManagerS1,
     GlobalGameManagerS1Quorv1,
+    GameManagerSBallChallage1,
 };
 
 /// What one side has done in a match.

@@ -42,7 +42,8 @@ void GlobalGameManager::onFrame() {
     if (state().gameIsFinished)
         return;
     updateClock();
-    updateTimeBars();
+    if (!set.keepsOnlyTime)
+        updateTimeBars();
 }
 
 void GlobalGameManager::updateClock() {
@@ -84,6 +85,8 @@ void GlobalGameManager::roundTurnManager() {
 }
 
 void GlobalGameManager::managePostShoot(int shooter) {
+    if (set.keepsOnlyTime)
+        return roundTurnManager();
     state().shootHappened = true;
     shot_.stop();
     shot_ = run(playOutShot(shooter));
@@ -101,7 +104,7 @@ Routine GlobalGameManager::playOutShot(int shooter) {
 
 bool GlobalGameManager::managePostGoal(int scorer) {
     TurnState& turn = state();
-    if (turn.goalHappened || turn.gameIsFinished)
+    if (turn.goalHappened || turn.gameIsFinished || set.keepsOnlyTime)
         return false;
 
     shot_.stop();

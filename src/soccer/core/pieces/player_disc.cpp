@@ -46,7 +46,8 @@ void playerController::onCancel() {
 void playerController::onShot(float power) {
     constexpr float ringReturns = 2;
 
-    ui::playEffect("common/flick", manager_->set.launchVolume);
+    if (manager_->set.launchVolume > 0)
+        ui::playEffect("common/flick", manager_->set.launchVolume);
     if (manager_->fixture.knockout && owner() == 1)
         ui::playEffect("common/whoosh", 0.3f);
     justShot_ = true;

@@ -21,12 +21,17 @@ void enemymant::onContactEnter(const Contact& contact) {
 void enemymant::onTriggerEnter(const Contact& contact) {
     if (contact.other.tag != tags::edgeZone || std::exchange(olmekapa, true))
         return;
-    ui::playEffect("common/sink", 0.5f);
+    play("common/sink");
     ui::burst(stagePosition(object()), ui::blue.light(), 150);
     if (tac)
         tac->picture = "soccer-modes/skull";
     count();
     run(silmes());
+}
+
+void enemymant::play(const Clip& clip) const {
+    if (ui::effectsOn() || !obeysSfx)
+        playSound(clip, 0.5f);
 }
 
 void enemymant::count() {
@@ -58,7 +63,7 @@ Routine enemymant::silmes() {
     ripple.object().hide();
     tween::scale(face_.object(), 0, 0.18f).ease(Ease::InBack);
     ui::burst(stagePosition(object()), face_.tint.top);
-    ui::playEffect("common/burst", 0.5f);
+    play("common/burst");
     object().destroy(0.18f);
 }
 

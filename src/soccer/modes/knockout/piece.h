@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/clip.h"
 #include "engine/render/sprite.h"
 #include "soccer/core/look/disc_face.h"
 
@@ -11,6 +12,7 @@ public:
     explicit enemymant(int players) : players_(players), face_(*object().getInChildren<DiscFace>()) {}
 
     bool olmekapa = false; ///< It can no longer be knocked out.
+    bool obeysSfx = true; ///< If false, it splashes and bursts even while sound effects are off.
     Ref<Sprite> tac;       ///< The crown of a lone player's piece, which turns into a skull.
 
     DiscFace& face() const { return face_; }
@@ -18,6 +20,7 @@ public:
 private:
     void onTriggerEnter(const Contact& contact) override;
     void onContactEnter(const Contact& contact) override;
+    void play(const Clip& clip) const;
     void count();
     Routine silmes();
 
