@@ -8,7 +8,9 @@
 namespace thistlecap::soccer {
 namespace {
 
-std::vector<int> scores() { return {store().getInt(keys::knockoutScore(1)), store().getInt(keys::knockoutScore(2))}; }
+std::vector<int> scores() {
+    return {store().getInt(keys::knockoutScore(1)), store().getInt(keys::knockoutScore(2))};
+}
 
 } // namespace
 

@@ -20,7 +20,8 @@ private:
 /// Show score: ends the match when a side has knocked out ten pieces, or the manager has ended it.
 class SkorGosterQuorv1 : public Component {
 public:
-    SkorGosterQuorv1(GlobalGameManager& manager, std::array<Ref<ui::ScoreChip>, 2> chips, ui::ResultPanel& GameOverPanel)
+    SkorGosterQuorv1(GlobalGameManager& manager, std::array<Ref<ui::ScoreChip>, 2> chips,
+                     ui::ResultPanel& GameOverPanel)
         : manager_(manager), chips_(std::move(chips)), GameOverPanel_(GameOverPanel) {}
 
 private:

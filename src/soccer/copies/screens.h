@@ -1,7 +1,7 @@
 #pragma once
 
-#include "soccer/core/menus/shop.h"
 #include "soccer/core/menus/free_coins.h"
+#include "soccer/core/menus/shop.h"
 #include "soccer/core/menus/tournament_manager.h"
 #include "soccer/modes/menus.h"
 

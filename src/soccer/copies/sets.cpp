@@ -24,7 +24,9 @@ void addShooter(Object& disc) {
 
 } // namespace
 
-void addPenaltyKicker(Object& disc) { addShooter<target::playerControllerGame1>(disc); }
+void addPenaltyKicker(Object& disc) {
+    addShooter<target::playerControllerGame1>(disc);
+}
 
 void addCurlingShooter(Object& disc) {
     addShooter<target::playerControllerGame2>(disc);
@@ -32,6 +34,8 @@ void addCurlingShooter(Object& disc) {
     disc.add<playerColliderManagerGame2>();
 }
 
-void addGolfShooter(Object& disc) { addShooter<target::playerControllerGame3>(disc); }
+void addGolfShooter(Object& disc) {
+    addShooter<target::playerControllerGame3>(disc);
+}
 
 } // namespace thistlecap::soccer

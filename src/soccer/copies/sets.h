@@ -2,7 +2,8 @@
 
 #include "soccer/core/match_set.h"
 
-// The other sets of the soccer game, each as what sets it apart. No menu leads to them; `buildMatch` builds any.
+// The other sets of the soccer game, each as what sets it apart. No menu leads to them; `buildMatch` builds
+// any.
 namespace thistlecap::soccer {
 
 // The Game1 to Game3 sets. Their people flick with the shooters of the target games, which tell no manager
@@ -12,8 +13,10 @@ void addPenaltyKicker(Object& disc);
 void addCurlingShooter(Object& disc);
 void addGolfShooter(Object& disc);
 
-inline constexpr MatchSet game1Set{.manager = Manager::GlobalGameManagerGame1, .addShooter = addPenaltyKicker};
-inline constexpr MatchSet game2Set{.manager = Manager::GlobalGameManagerGame2, .addShooter = addCurlingShooter};
+inline constexpr MatchSet game1Set{.manager = Manager::GlobalGameManagerGame1,
+                                   .addShooter = addPenaltyKicker};
+inline constexpr MatchSet game2Set{.manager = Manager::GlobalGameManagerGame2,
+                                   .addShooter = addCurlingShooter};
 inline constexpr MatchSet game3Set{.manager = Manager::GlobalGameManagerGame3, .addShooter = addGolfShooter};
 
 // The CPU teams.

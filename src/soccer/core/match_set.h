@@ -55,7 +55,7 @@ struct MatchSet {
     /// chimes at each turn, and it runs "Game-kx" and "Game-kxFinger" by rules of their own.
     bool flagship = false;
 
-    bool obeysSfx = false; ///< If false, the manager sounds even while sound effects are off.
+    bool obeysSfx = false;      ///< If false, the manager sounds even while sound effects are off.
     bool keepsOnlyTime = false; ///< It runs the clock, but passes no turn and counts no goal.
     bool crowdChants = true;
     bool warnsOfLowTime = false;

@@ -53,7 +53,9 @@ protected:
         const Object& disc = *scene().findTagged(tag);
         game.drag(disc, Camera::main()->toStage(disc.position() + Vec3(0, 1.2f, 0)));
     }
-    void scoreForPlayer1() { scene().findTagged(tags::ball)->setPosition(Vec2(scene().findTagged(tags::opponentGoal)->position())); }
+    void scoreForPlayer1() {
+        scene().findTagged(tags::ball)->setPosition(Vec2(scene().findTagged(tags::opponentGoal)->position()));
+    }
     GlobalGameManager& manager() { return game.the<GlobalGameManager>(); }
 
     Driver game;
@@ -110,7 +112,8 @@ TEST_P(EverySet, PlaysTenPenalties) {
     EXPECT_EQ(state.player.goals, expected.flickPassesTurn ? 2 : 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EverySet, testing::ValuesIn(everySet), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EverySet, testing::ValuesIn(everySet),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(Copies, TheEleventhGoalEndsAMatchAndPaysOnce) {
     begin(game2Set);
@@ -145,7 +148,8 @@ TEST_F(Copies, ThePieceScoreStartsFromZeroAndEndsAtTenOrMore) {
         buildMatch(scene, quorv1Set);
         Object& hud = ui::canvas(scene);
         hud.add<SkorGosterQuorv1>(*scene.find<GlobalGameManager>(),
-                                  std::array<Ref<ui::ScoreChip>, 2>{ui::scoreChip(hud, ui::red, {-800, 0}), ui::scoreChip(hud, ui::blue, {800, 0})},
+                                  std::array<Ref<ui::ScoreChip>, 2>{ui::scoreChip(hud, ui::red, {-800, 0}),
+                                                                    ui::scoreChip(hud, ui::blue, {800, 0})},
                                   ui::resultPanel(scene));
         for (Object* disc : scene.findAllTagged(tags::player1))
             disc->add<enemymantQuorv1>();
@@ -159,7 +163,8 @@ TEST_F(Copies, ThePieceScoreStartsFromZeroAndEndsAtTenOrMore) {
 }
 
 TEST_F(Copies, TheirScreensLeadToTheScenesOfTheCore) {
-    for (const auto& [menu, scene] : {std::pair{&PenaltiMenuGame2, sceneNames::setup}, {&MenuControllerS1Quorv1, sceneNames::fingerSetup}}) {
+    for (const auto& [menu, scene] : {std::pair{&PenaltiMenuGame2, sceneNames::setup},
+                                      {&MenuControllerS1Quorv1, sceneNames::fingerSetup}}) {
         game.load([menu](Scene& made) { buildMenu(made, *menu); });
         game.press("gameMode_3");
         EXPECT_TRUE(game.waitForScene(scene));

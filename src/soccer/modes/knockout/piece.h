@@ -12,7 +12,7 @@ public:
     explicit enemymant(int players) : players_(players), face_(*object().getInChildren<DiscFace>()) {}
 
     bool olmekapa = false; ///< It can no longer be knocked out.
-    bool obeysSfx = true; ///< If false, it splashes and bursts even while sound effects are off.
+    bool obeysSfx = true;  ///< If false, it splashes and bursts even while sound effects are off.
     Ref<Sprite> tac;       ///< The crown of a lone player's piece, which turns into a skull.
 
     DiscFace& face() const { return face_; }
