@@ -1,6 +1,8 @@
 #include "app/watchdog.h"
 
 #include "engine/physics/body_base.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/stage.h"
@@ -53,6 +55,10 @@ void Watchdog::inspect() {
 void Watchdog::check() {
     if (const std::vector<std::string> errors = driver_.errors(); !errors.empty())
         fail("logged: " + errors.front());
+    for (const std::vector<Object*>& strays : {physics().strays(), physics2D().strays()}) {
+        if (!strays.empty())
+            fail(fmt::format("\"{}\" has run away", strays.front()->name));
+    }
     for (const Object* object : scene().visibleObjects()) {
         if (!isFinite(*object))
             fail(fmt::format("the pose of \"{}\" is not a number", object->name));
