@@ -67,7 +67,10 @@ void buildGame(Scene& scene) {
                                        addSide(frame.hud, 'O', info.AI ? "CPU SCORE" : "(O) PLAYER 2 SCORE")},
                              .round_mark = addTurnMark(frame.hud, !info.AI),
                              .result = frame.result});
-    manager.add<InputHandler>([] { scenes().load(MenuScene); });
+    manager.add<InputHandler>([] {
+        services().resetCursor(); // The mouse may be in mid-drag.
+        scenes().load(MenuScene);
+    });
     manager.add<mouse_dragging>();
 }
 
