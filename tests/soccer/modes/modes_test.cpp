@@ -73,6 +73,16 @@ TEST_F(Modes, ALonePlayerCanClearTheIceInTime) {
     EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_F(Modes, ALonePlayersPieceShakesWhenItHitsATarget) {
+    beginKnockout(1);
+    const enemymant& own = *game.the<SkorGoster1>().p1asil;
+    const Object& face = own.face().object();
+    flick(own.object(), {7.4f, 0}, 1.9f);
+    EXPECT_TRUE(game.waitUntil([&face] { return face.localScale != Vec3(1); }, 2));
+    game.wait(3);
+    EXPECT_EQ(face.localScale, Vec3(1));
+}
+
 TEST_F(Modes, KnockoutEndsWithAResultForEveryCount) {
     for (int players = 2; players <= 4; ++players) {
         beginKnockout(players);

@@ -51,6 +51,7 @@ Routine enemymant::silmes() {
     object().get<playerController>()->setEnabled(false);
     object().findChild("selectionCircle")->hide();
 
+    tween::finishAll(face_.object()); // It may still be shaking from a hit.
     tween::scale(face_.object(), 0.7f, 0.3f);
     tween::color(face_, rgb(0xA9C4F0), 0.3f);
     Drawing& ripple = ui::drawing(object(), "Efekt1", [](Painter& painter) {

@@ -7,6 +7,7 @@
 #include "soccer/core/look/badges.h"
 #include "soccer/core/match/match_sounds.h"
 #include "soccer/core/match/time_warnings.h"
+#include "soccer/core/pieces/contact_effects.h"
 #include "soccer/core/pieces/table_friction.h"
 #include "soccer/core/scene_names.h"
 #include "soccer/core/screens/pieces.h"
@@ -149,6 +150,9 @@ void buildKnockout(Scene& scene) {
         for (const Vec2 place : layout.pieces[owner - 1])
             if (enemymant& piece = addPiece(scene, manager, owner, place); piece.tac)
                 referee.p1asil = piece;
+    if (referee.p1asil)
+        for (playerColliderManager* disc : scene.findAll<playerColliderManager>())
+            disc->bossPiece = referee.p1asil->face().object();
 
     // The clock waits for the countdown in every game, but several players watch the roulette instead.
     shell::addCountdown(scene).canvasUst.setShown(manager.fixture.solo());
