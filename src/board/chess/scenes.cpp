@@ -1,6 +1,6 @@
 #include "board/chess/board_scene.h"
 #include "board/chess/menu_controller.h"
-#include "board/chess/music.h"
+#include "board/common/music.h"
 #include "ui/paint.h"
 #include "ui/sound.h"
 
@@ -47,7 +47,7 @@ void buildMenu(Scene& scene) {
 
 void buildBoardScene(Scene& scene) {
     scene.add("Board scene").add<BoardScene>();
-    scene.add("Chess music").add<cheesmusic>();
+    scene.add("Chess music").add<board::TableMusic>("common/music-calm");
 }
 
 /// For the benchmark: the computer's move in a full position, with most pieces still on the board.
