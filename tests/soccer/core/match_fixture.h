@@ -35,6 +35,16 @@ protected:
         game.drag(onStage(place), onStage(place + pull));
     }
 
+    /// Flicks a side's nearest disc at the ball, as hard as it can.
+    void flickAtBall(std::string_view tag) {
+        Object* nearest = nullptr;
+        const auto range = [this](Object* disc) { return distance(disc->position(), ball().position()); };
+        for (Object* disc : scene().findAllTagged(tag))
+            if (!nearest || range(disc) < range(nearest))
+                nearest = disc;
+        flick(nearest->name, unit(Vec2(nearest->position() - ball().position())) * 3.5f);
+    }
+
     /// Rolls the ball into the left-hand (-1) or right-hand (1) net, clear of the keeper.
     void rollIntoNet(float end) {
         ball().setPosition(Vec2(end * 15.9f, 1.4f));

@@ -11,12 +11,7 @@ TEST_F(MatchTest, IsPlayedFromTheMenuToItsResultAndBack) {
 
     int flicks = 0;
     while (waitForTurn(1, 20)) {
-        Object* nearest = nullptr;
-        const auto range = [this](Object* disc) { return distance(disc->position(), ball().position()); };
-        for (Object* disc : scene().findAllTagged("Player"))
-            if (!nearest || range(disc) < range(nearest))
-                nearest = disc;
-        flick(nearest->name, unit(Vec2(nearest->position() - ball().position())) * 3.5f);
+        flickAtBall("Player");
         flicks += state().shootHappened ? 1 : 0;
 
         game.wait(3.6f);
@@ -31,6 +26,35 @@ TEST_F(MatchTest, IsPlayedFromTheMenuToItsResultAndBack) {
     EXPECT_TRUE(game.shows("Shots on goal"));
     game.press("MenuBtn");
     EXPECT_TRUE(game.waitForScene("Menu-kx"));
+}
+
+TEST_F(MatchTest, TwoPeoplePlayToAResultThatPaysNothing) {
+    game.load("Menu-kx");
+    game.wait(1.2f);
+    for (const char* button : {"2 players", "gameMode_1", "Btn-Start"}) {
+        game.press(button);
+        game.wait(1.5f);
+    }
+    ASSERT_TRUE(game.waitForText("03 : 00"));
+
+    std::array flicks{0, 0};
+    const auto someoneMayFlick = [this] { return state().canShoot && state().mayPlay(state().whosTurn); };
+    while (game.waitUntil(someoneMayFlick, 12)) {
+        const int side = state().whosTurn;
+        flickAtBall(side == 1 ? "Player" : "Player_2");
+        flicks[side - 1] += state().shootHappened ? 1 : 0;
+    }
+
+    for (const int side : {1, 2}) {
+        EXPECT_GT(flicks[side - 1], 10);
+        EXPECT_EQ(state().tallyOf(side).shoots, flicks[side - 1]);
+    }
+    const int lead = state().player.goals - state().opponent.goals;
+    EXPECT_TRUE(game.shows(lead == 0 ? "It's a draw!" : lead > 0 ? "Player 1 wins!" : "Player 2 wins!"));
+    EXPECT_FALSE(store().has(keys::playerMoney));
+    game.press("RestartBtn");
+    ASSERT_TRUE(waitForTurn(1));
+    EXPECT_TRUE(game.shows("P2"));
 }
 
 TEST_F(MatchTest, TheCpuBeatsAnIdlePlayer) {
