@@ -25,11 +25,11 @@ constexpr std::array<std::array<std::string_view, rows>, designCount> designs{{
      "    o o o    ",
      " o o o o o o ",
      " o o     o o "},
-    {"  o o o      ", // A fish.
-     " o o o o o  o",
+    {"  o o o     o", // A fish.
+     " o o o o   o ",
      "o o o o o o  ",
-     " o o o o o  o",
-     "  o o o      "},
+     " o o o o   o ",
+     "  o o o     o"},
     {"  o       o  ", // A cat.
      "  o o o o o  ",
      " o o o o o o ",
