@@ -89,8 +89,17 @@ void PatlamaSayici::onContactEnter(const Contact& contact) {
     auto* target = contact.otherBody.get<PatlamaSayici>();
     const bool landedOnIt = contact.other.position().y < contact.own.position().y - 0.5f;
     if (!gone_ && target && !target->gone_ && landedOnIt &&
-        std::ranges::count(kind_.targets, contact.otherBody.name) > 0)
+        std::ranges::count(kind_.targets, contact.otherBody.name) > 0 && fitsWith(*target))
         mergeInto(*target);
+}
+
+bool PatlamaSayici::fitsWith(const PatlamaSayici& target) const {
+    std::vector<float> heights;
+    for (const PatlamaSayici* piece : {this, &target})
+        for (const Ref<popit::BubbleFace>& bubble : piece->popitBlock_)
+            heights.push_back(bubble->object().position().y);
+    const auto [foot, top] = std::ranges::minmax(heights);
+    return std::round(top - foot) < rowsInReach;
 }
 
 void PatlamaSayici::mergeInto(PatlamaSayici& target) {

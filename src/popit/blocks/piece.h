@@ -6,6 +6,8 @@
 namespace thistlecap::popit_blocks {
 
 inline constexpr const char* pieceTag = "p1";
+/// The rows that an area shows. A taller piece could never be popped, so no merge makes one.
+inline constexpr int rowsInReach = 8;
 
 /// Burst counter: a piece of bubbles that falls as one. It bursts once all are popped, and joins a piece
 /// of its own kind on which it lands.
@@ -22,6 +24,7 @@ public:
 private:
     void onFrame() override;
     void onContactEnter(const Contact& contact) override;
+    bool fitsWith(const PatlamaSayici& target) const;
     void mergeInto(PatlamaSayici& target);
     void burstIfDone();
 

@@ -3,6 +3,7 @@
 #include "engine/store/store.h"
 #include "popit/blocks/area.h"
 #include "popit/blocks/keys.h"
+#include "popit/blocks/piece.h"
 #include "popit/blocks/referee.h"
 #include "shell/game_frame.h"
 #include "ui/effects.h"
@@ -17,7 +18,7 @@ constexpr const char* menuScene = "PopitBlocksMenu";
 constexpr const char* playScene = "PopitBlocks";
 
 constexpr float cellSize = 102; // On the stage.
-constexpr float visibleRows = 8.3f;
+constexpr float visibleRows = rowsInReach + 0.3f;
 constexpr float areaPitch = 30;
 constexpr int soloVariants = 6;
 constexpr Color velvet = rgb(0x4A1F4F);
@@ -60,6 +61,8 @@ SahneKontrol& addArea(Scene& scene, int player, int players) {
 FinishGamePopitGame3::Signs addFrame(Object& hud, const SahneKontrol& area, Tint tint) {
     const Rect window = *area.camera.viewport;
     Object& frame = hud.child("frame").at(window.centre);
+    Object& cup = ui::picture(frame, "common/trophy", {0, 90}, 340).object().hide();
+    cup.add<ui::PopIn>();
     Object& cover = ui::drawing(frame, "cover", [window](Painter& painter) {
                         painter.box({.size = window.size}, 0, ui::ink.withAlpha(0.7f));
                     }).object();
@@ -74,8 +77,6 @@ FinishGamePopitGame3::Signs addFrame(Object& hud, const SahneKontrol& area, Tint
                            lit ? ui::cream.top : ui::ink);
         }
     });
-    Object& cup = ui::picture(frame, "common/trophy", {0, 90}, 340).object().hide();
-    cup.add<ui::PopIn>();
     return {cup, cover.hide()};
 }
 
@@ -102,6 +103,8 @@ void buildGame(Scene& scene) {
         SahneKontrol& area = addArea(scene, player, players);
         area.cleared.add([&referee, player] { referee.declare(player); });
         referee.signs.push_back(addFrame(frame.hud, area, ui::playerTint(player)));
+        if (area.boards > 1) // Five boards earn a cup, even under a loser's cover.
+            area.cleared.add([cup = referee.signs.back().cup] { cup->show(); });
         area.after(0.5f, [&area, variant] { area.addBoard(variant, visibleRows); });
     }
     if (players == 1)

@@ -78,6 +78,27 @@ TEST_F(PopitBlocks, APieceJoinsOneOfItsKindOnceAndTheyBurstTogether) {
     EXPECT_FALSE(piece);
 }
 
+TEST_F(PopitBlocks, NoPieceGrowsTallerThanItsWindow) {
+    // Whoever leaves one colour for last brings all its pieces down on one another.
+    for (int variant = 0; variant < 6; ++variant)
+        for (int hue = 0; hue < hueCount; ++hue) {
+            store().set(lastAreaKey, -1);
+            game.load("PopitBlocksMenu");
+            rng().script({static_cast<float>(variant)});
+            game.press("1 player");
+            game.wait(2);
+            for (Object* piece : scene().findAllTagged(pieceTag))
+                if (piece->name != mergeKindOf(static_cast<Hue>(hue), variant).targets.front())
+                    piece->destroy();
+            game.wait(2);
+            for (const PatlamaSayici* piece : scene().findAll<PatlamaSayici>()) {
+                const auto height = [](const auto& bubble) { return bubble->object().position().y; };
+                const auto [foot, top] = std::ranges::minmax(piece->popitBlock(), {}, height);
+                EXPECT_LT(height(top) - height(foot), 7.5f) << variant << " " << hue;
+            }
+        }
+}
+
 TEST_F(PopitBlocks, RedCubesThatTouchShareAGroup) {
     game.load([](Scene& scene) {
         auto& control = scene.add("control").add<PopitGame3GameControl>();
