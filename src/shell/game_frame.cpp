@@ -1,5 +1,6 @@
 #include "shell/game_frame.h"
 
+#include "engine/audio/listener.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
 #include "shell/pause_buttons.h"
@@ -9,7 +10,10 @@ namespace thistlecap::shell {
 
 GameMenu::GameMenu(Scene& scene, const std::string& title, Picture art, std::string howToPlay)
     : ui::GameMenu(scene, title, art, std::move(howToPlay)), canvas(addSceneCanvas(scene, title)) {
-    backButton([&changes = canvas] { changes.redirect(mainMenuScene); });
+    backButton([&changes = canvas] {
+        listener().volume = 1; // Some games mute everything, and no other has a button to undo that.
+        changes.redirect(mainMenuScene);
+    });
     addSoundSwitches(ui::pinned(root(), Anchor::topRight, {-144, -76}));
 }
 

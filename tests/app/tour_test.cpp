@@ -1,6 +1,7 @@
 // The collection as a player meets it: one process, from an empty store, by touches alone.
 
 #include "app/catalogue.h"
+#include "app/players.h"
 #include "app/watchdog.h"
 #include "driver/monkey.h"
 #include "engine/audio/mixer.h"
@@ -46,22 +47,12 @@ protected:
             driver.wait(2.5f);
         }
         ASSERT_EQ(driver.sceneName(), shell::mainMenuScene);
+        EXPECT_EQ(listener().volume, 1);
+        EXPECT_FALSE(listener().paused);
     }
 
-    Driver driver;
-};
-
-TEST_F(Tour, EveryGameIsPickedPlayedPlayedAgainAndLeft) {
-    Watchdog watchdog(driver);
-    driver.start();
-    driver.press("consent");
-    driver.press("Play");
-    ASSERT_TRUE(driver.waitForScene(shell::mainMenuScene));
-
-    std::vector<shell::Game> games = catalogue();
-    Random().shuffle(games);
-    for (const shell::Game& game : games) {
-        SCOPED_TRACE(game.name);
+    /// From the main menu to a game's entry scene.
+    void pick(const shell::Game& game) {
         driver.wait(1);
         if (pressAny({"Later"})) // The rate-us prompt.
             driver.wait(1);
@@ -69,17 +60,42 @@ TEST_F(Tour, EveryGameIsPickedPlayedPlayedAgainAndLeft) {
         driver.wait(1.5f);
         driver.press(game.name);
         ASSERT_TRUE(driver.waitForScene(game.entryScene()));
-        driver.follow(game.routes.front());
+    }
 
-        playAtRandom(driver, 70);
+    Driver driver;
+};
+
+TEST_F(Tour, EveryGameIsLeftHalfwayThenPlayedToItsResultAndAgain) {
+    Watchdog watchdog(driver);
+    driver.start();
+    driver.press("consent");
+    driver.press("Play");
+    ASSERT_TRUE(driver.waitForScene(shell::mainMenuScene));
+
+    std::vector<shell::Game> games = catalogue();
+    Random whim;
+    whim.shuffle(games);
+    for (const shell::Game& game : games) {
+        SCOPED_TRACE(game.name + ", left halfway");
+        ASSERT_NO_FATAL_FAILURE(pick(game));
         driver.wait(1);
-        ASSERT_TRUE(reach({"Play again", "Restart"}));
+        pressAny({"Mute"});
+        driver.follow(game.routes.back());
+        playAtRandom(driver, whim.between(0.f, 15.f));
+        ASSERT_NO_FATAL_FAILURE(goHome());
+    }
+
+    whim.shuffle(games);
+    for (const shell::Game& game : games) {
+        SCOPED_TRACE(game.name);
+        ASSERT_NO_FATAL_FAILURE(pick(game));
+        driver.follow(game.routes.front());
+        ASSERT_TRUE(playToResult(driver));
+        driver.press("Play again");
         driver.wait(3);
         EXPECT_EQ(gameTime().scale, 1);
         EXPECT_EQ(scene().find<ui::ResultPanel>(), nullptr);
         ASSERT_NO_FATAL_FAILURE(goHome());
-        EXPECT_EQ(listener().volume, 1);
-        EXPECT_FALSE(listener().paused);
     }
 }
 

@@ -104,7 +104,7 @@ shell::Game game() {
             .tile = tile,
             .players = "1–2 players",
             .scenes = {{menuScene, buildMenu}, {playScene, buildGame}},
-            .routes = {{playScene, {"1 player"}}, {playScene, {"2 players"}}, {playScene, {"Tutorial"}}}};
+            .routes = {{playScene, {"1 player"}}, {playScene, {"Tutorial"}}, {playScene, {"2 players"}}}};
 }
 
 } // namespace thistlecap::mancala

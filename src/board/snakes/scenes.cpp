@@ -28,8 +28,6 @@ void buildMenu(Scene& scene) {
     });
     ui::button(
         row, "Quit", {209, 0}, [&script] { script.QuitMethod(); }, style);
-    // No other game has a button that would undo the muting.
-    menu.root().findChild("back")->get<Button>()->clicked.add([] { listener().volume = 1; });
 }
 
 void buildGame(Scene& scene) {

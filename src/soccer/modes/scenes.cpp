@@ -12,9 +12,9 @@ shell::Game fingerKnockout() {
             .scenes = {{sceneNames::fingerMenu, buildKnockoutMenu},
                        {sceneNames::fingerSetup, buildModeSetup},
                        {sceneNames::fingerMatch, buildKnockout}},
-            .routes = {{sceneNames::fingerMatch, {"4", "gameMode_1", "Btn-Start"}},
-                       {sceneNames::fingerMatch, {"1", "gameMode_1", "Btn-Start"}},
-                       {sceneNames::penalties, {"gameMode_4"}}}};
+            .routes = {{sceneNames::fingerMatch, {"1", "gameMode_1", "Btn-Start"}},
+                       {sceneNames::penalties, {"gameMode_4"}},
+                       {sceneNames::fingerMatch, {"4", "gameMode_1", "Btn-Start"}}}};
 }
 
 shell::Game ballChallenge() {

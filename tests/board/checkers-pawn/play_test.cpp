@@ -1,6 +1,5 @@
-#include "board/checkers-pawn/game_manager.h"
+#include "board/checkers-pawn/player.h"
 #include "driver/driver.h"
-#include "engine/core/random.h"
 #include "shell/game_frame.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +19,6 @@ protected:
         game.wait(0.15f);
     }
 
-    /// Drags a capture if there is one, and otherwise any move.
-    void playAMove() {
-        const Board& board = match().board();
-        const std::vector<int> beaters = board.CheckBeats(match().turn());
-        std::vector<std::pair<Field, Field>> choices;
-        for (int pawn : board.piecesOf(match().turn()))
-            for (const Board::Move& move : board.movesOf(pawn))
-                if (move.beaten || beaters.empty())
-                    choices.emplace_back(board.pawns[pawn].field, move.to);
-        const auto [from, to] = rng().pick(choices);
-        drag(from, to);
-    }
-
     Driver game;
 };
 
@@ -40,7 +26,7 @@ TEST_F(PawnCheckers, BothGamesArePlayedToAResultReplayedAndLeft) {
     for (const char* sceneName : {"Checkers1v1", "Checkers4Players"}) {
         game.load(sceneName);
         for (int move = 0; move < 3000 && !match().ending(); ++move)
-            playAMove();
+            playAMove(game);
         ASSERT_TRUE(match().ending()) << sceneName;
         EXPECT_FALSE(game.sees("Play again"));
         EXPECT_TRUE(game.waitForText(outcomeOf(match()).title, 1.5f));

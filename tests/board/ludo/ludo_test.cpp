@@ -1,5 +1,5 @@
+#include "board/ludo/player.h"
 #include "board/ludo/board.h"
-#include "board/ludo/controller.h"
 #include "driver/driver.h"
 
 #include <gtest/gtest.h>
@@ -65,15 +65,9 @@ TEST(Ludo, EveryPlayerCountIsPlayedToItsWinner) {
         game.press(players);
         ASSERT_TRUE(game.waitForScene("Ludo"));
         const Match& match = game.the<GameScript>().match();
-        const Button& die = game.the<board::Die>().button;
-        const std::vector<Token*> tokens = scene().findAll<Token>();
         while (!match.winner()) {
             ASSERT_LT(gameTime().sinceLoad, 3000);
-            if (const auto lit = std::ranges::find_if(tokens, &Token::lit); lit != tokens.end())
-                game.tap(**lit);
-            else if (die.usable())
-                game.tap(die);
-            game.wait(0.3f);
+            playAMove(game);
         }
         EXPECT_TRUE(game.waitForText(std::string(nameOf(*match.winner())) + " wins!"));
         EXPECT_GE(game.timesPlayed("common/point"), piecesPerColour * (houseStep - lastRingStep));
