@@ -10,13 +10,13 @@ namespace {
 
 constexpr BodySettings2D build{.mass = 11, .drag = 0.85f, .gravity = false, .frozenRotation = true};
 /// Outside the zones the floor is a shallow dish, so that no bomb comes to rest where nobody can hit it.
-/// This is its pull, for each unit from the middle.
+/// This is its pull, for each unit from its hollow.
 constexpr float dishPull = 0.2f;
 
 } // namespace
 
-ColorChange::ColorChange()
-    : body_(object().tagged(bombTag).add<Body2D>(build)),
+ColorChange::ColorChange(Vec2 hollow)
+    : hollow_(hollow), body_(object().tagged(bombTag).add<Body2D>(build)),
       collider_(object().add<CircleCollider2D>(bombRadius).madeOf({.bounce = 0.4f, .friction = 0})),
       anases_(object().add<AudioSource>()), look_(object().child("look").add<BombLook>()) {}
 
@@ -27,7 +27,7 @@ void ColorChange::onStart() {
 
 void ColorChange::onStep() {
     if (patlamatimer_.empty())
-        body_.addForce(-dishPull * body_.mass * Vec2(object().position()));
+        body_.addForce(dishPull * body_.mass * (hollow_ - Vec2(object().position())));
     look_.burnt = 0;
     for (auto& [player, left] : patlamatimer_) {
         if (left <= 0)

@@ -21,7 +21,8 @@ struct Zone : Component {
 /// The bomb: takes the colour of the last ball to hit it, and blows up the player in whose zone it stays.
 class ColorChange : public Component {
 public:
-    ColorChange();
+    /// Left alone outside the zones, it rolls to `hollow`.
+    explicit ColorChange(Vec2 hollow);
 
     /// Fires once, with the player who is blown up.
     Signal<int> exploded;
@@ -35,6 +36,7 @@ private:
     void onTriggerExit(const Contact& contact) override;
     void explode(int player);
 
+    Vec2 hollow_;
     Body2D& body_;
     Collider2D& collider_;
     AudioSource& anases_;

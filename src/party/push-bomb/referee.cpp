@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/store/store.h"
 #include "party/common/corner_game.h"
+#include "party/push-bomb/arena.h"
 #include "party/push-bomb/bomb.h"
 #include "party/push-bomb/keys.h"
 #include "ui/effects.h"
@@ -43,9 +44,19 @@ void KimKazandi::onStart() {
     bringBomb();
 }
 
+/// The middle, or between the last two: from there, neighbours could only push the bomb away from them both.
+Vec2 KimKazandi::hollow() const {
+    const int count = static_cast<int>(launchers_.size());
+    std::vector<Vec2> survivors;
+    for (int player = 1; player <= count; ++player)
+        if (!blownUp(player))
+            survivors.push_back(direction(bearingOf(player, count)) * arenaRadius);
+    return survivors.size() == 2 ? (survivors[0] + survivors[1]) / 2.f : Vec2(0);
+}
+
 void KimKazandi::bringBomb() {
     scene().spawn("bomb", [this](Object& bomb) {
-        bomb.add<ColorChange>().exploded.add([this](int player) { blowUp(player); });
+        bomb.add<ColorChange>(hollow()).exploded.add([this](int player) { blowUp(player); });
     });
 }
 

@@ -19,6 +19,7 @@ public:
 
 private:
     void onStart() override;
+    Vec2 hollow() const;
     void bringBomb();
     void blowUp(int player);
     bool decided() const;

@@ -18,7 +18,8 @@ inline void playAMove(Driver& game) {
                 choices.emplace_back(board.pawns[pawn].field, move.to);
     if (!match.ending()) {
         const auto [from, to] = rng().pick(choices);
-        game.drag(controller.table().CalculatePosition(from), controller.table().CalculatePosition(to), 0.05f);
+        game.drag(controller.table().CalculatePosition(from), controller.table().CalculatePosition(to),
+                  0.05f);
     }
     game.wait(0.15f);
 }

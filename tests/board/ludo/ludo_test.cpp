@@ -1,5 +1,5 @@
-#include "board/ludo/player.h"
 #include "board/ludo/board.h"
+#include "board/ludo/player.h"
 #include "driver/driver.h"
 
 #include <gtest/gtest.h>

@@ -125,6 +125,20 @@ TEST_F(PushBomb, ABombBesideAWreckRollsBackIntoReach) {
     EXPECT_LT(length(bomb().position()), arenaRadius / 2);
 }
 
+TEST_F(PushBomb, TheLastTwoCanSettleItEvenIfTheyAreNeighbours) {
+    start("4 players");
+    for (int player : {2, 3}) {
+        putBombBefore(player);
+        game.wait(1.5f);
+    }
+    game.wait(10);
+    while (!out(4) && gameTime().sinceLoad < 60) {
+        aimAndFire(1);
+        game.frames();
+    }
+    EXPECT_TRUE(game.waitForText("Red wins!"));
+}
+
 TEST_F(PushBomb, APressDuringTheRestIsDroppedAndAMissBurstsByItself) {
     start("2 players");
     bomb().hide();
