@@ -13,4 +13,4 @@ trap 'rm -rf "$shots"' EXIT
 build/gallery "$shots"
 mkdir -p docs/pictures
 convert "$shots/main menu.png" -quality 90 docs/pictures/main-menu.jpg
-montage "$shots"/*' - play.png' -tile 5x -geometry 384x216+4+4 -background '#120C2E' -quality 88 docs/pictures/games.jpg
+montage "$shots"/*' - play.png' -tile 6x -geometry 320x180+4+4 -background '#120C2E' -quality 88 docs/pictures/games.jpg

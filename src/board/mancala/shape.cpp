@@ -77,7 +77,7 @@ float bowlStretch(int slot) {
 }
 
 Mesh boardMesh() {
-    constexpr int smoothness = 6;
+    constexpr int smoothness = 4;
     constexpr float corner = 1;
     const Vec2 core = boardReach - corner;
     Mesh mesh = loft({{allTiles, 0, 0},
