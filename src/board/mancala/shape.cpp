@@ -77,7 +77,8 @@ float bowlStretch(int slot) {
 }
 
 Mesh boardMesh() {
-    constexpr int smoothness = 4;
+    constexpr int rimSteps = 8;
+    constexpr int bowlSteps = 4;
     constexpr float corner = 1;
     const Vec2 core = boardReach - corner;
     Mesh mesh = loft({{allTiles, 0, 0},
@@ -85,12 +86,12 @@ Mesh boardMesh() {
                       {core, corner, -0.14f, 60, plank},
                       {core, corner, -0.2f, 70, edge},
                       {core, corner, -boardThickness, 90, edge}},
-                     smoothness);
+                     rimSteps);
     for (int slot = 0; slot < slotCount; ++slot) {
         std::vector<Contour> contours = bowlContours(slot);
         contours.push_back({{0, bowlStretch(slot)}, bowlRadius + 0.06f, 0});
         contours.push_back({isStore(slot) ? storeTile : pitTile, 0, 0});
-        mesh.append(loft(contours, smoothness).moved(slotPlace(slot)));
+        mesh.append(loft(contours, bowlSteps).moved(slotPlace(slot)));
     }
     for (Mesh::Vertex& vertex : mesh.vertices)
         vertex.uv = 0.5f + Vec2(vertex.position.x, -vertex.position.z) / (2.f * boardReach);
