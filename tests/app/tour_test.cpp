@@ -7,10 +7,15 @@
 #include "engine/audio/mixer.h"
 #include "engine/render/renderer.h"
 #include "shell/game_frame.h"
+#include "shell/pickers/dice.h"
+#include "shell/pickers/reel.h"
+#include "shell/pickers/wheel.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numeric>
+#include <set>
 #include <unistd.h>
 
 namespace thistlecap {
@@ -99,6 +104,40 @@ TEST_F(Tour, EveryGameIsLeftHalfwayThenPlayedToItsResultAndAgain) {
     }
 }
 
+TEST_F(Tour, EveryPickerLeadsToAGame) {
+    std::set<std::string> entries;
+    for (const shell::Game& game : catalogue())
+        entries.insert(game.entryScene());
+    for (const shell::Choice& sector : shell::spinner::sectors)
+        EXPECT_TRUE(entries.contains(sector.scene)) << sector.caption;
+    for (const shell::Choice& face : shell::DiceSwipeControl::choices)
+        EXPECT_TRUE(entries.contains(face.scene)) << face.caption;
+
+    const auto expectToReach = [&](std::size_t count, const std::vector<const char*>& presses) {
+        std::set<std::string> reached;
+        for (int visit = 0; visit < 1000 && reached.size() < count; ++visit) {
+            store().set(shell::gamesStartedKey, 0); // Keeps the rate-us prompt away.
+            driver.load(shell::mainMenuScene);
+            for (const char* button : presses)
+                driver.press(button);
+            ASSERT_TRUE(driver.waitUntil([&] { return entries.contains(driver.sceneName()); }));
+            reached.insert(driver.sceneName());
+        }
+        EXPECT_EQ(reached.size(), count) << presses.front();
+    };
+    expectToReach(shell::casekode::kindCount, {"Reel"});
+    expectToReach(entries.size(), {"For you", "Play"});
+}
+
+/// How loud the loudest stretch of a mix is, in decibels below full scale. A stretch is some 0.4 s long.
+double loudness(const std::vector<float>& mix) {
+    constexpr std::ptrdiff_t stretch = 18000;
+    double loudest = 0;
+    for (auto start = mix.begin(); mix.end() - start >= stretch; start += stretch / 4)
+        loudest = std::max(loudest, std::inner_product(start, start + stretch, start, 0.0) / stretch);
+    return 10 * std::log10(loudest);
+}
+
 class ListeningTour : public Tour {
 protected:
     ListeningTour() : Tour(true) {}
@@ -106,14 +145,16 @@ protected:
 
 TEST_F(ListeningTour, NoGameIsSilentAndNoneClips) {
     for (const shell::Game& game : catalogue()) {
-        driver.enter(game, game.routes.front());
+        driver.enter(game, game.routes.back());
         driver.wait(3);
         mixer().takeSamples();
         playAtRandom(driver, 90);
+        driver.wait(2);
         const std::vector<float> mix = mixer().takeSamples();
         const float peak = std::abs(std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); }));
-        std::printf("%-20s peak %.2f\n", game.name.c_str(), peak);
-        EXPECT_GT(peak, 0.05f) << game.name;
+        std::printf("%-20s peak %.2f, %.0f dB\n", game.name.c_str(), peak, loudness(mix));
+        EXPECT_GT(loudness(mix), -30) << game.name;
+        EXPECT_LT(loudness(mix), -9) << game.name;
         EXPECT_LE(peak, 1) << game.name;
     }
 }
