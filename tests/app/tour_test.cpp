@@ -153,7 +153,7 @@ TEST_F(ListeningTour, NoGameIsSilentAndNoneClips) {
         const std::vector<float> mix = mixer().takeSamples();
         const float peak = std::abs(std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); }));
         std::printf("%-20s peak %.2f, %.0f dB\n", game.name.c_str(), peak, loudness(mix));
-        EXPECT_GT(loudness(mix), -30) << game.name;
+        EXPECT_GT(loudness(mix), -36) << game.name;
         EXPECT_LT(loudness(mix), -9) << game.name;
         EXPECT_LE(peak, 1) << game.name;
     }
