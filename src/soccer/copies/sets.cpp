@@ -36,6 +36,9 @@ void addCurlingShooter(Object& disc) {
 
 void addGolfShooter(Object& disc) {
     addShooter<target::playerControllerGame3>(disc);
+    // No golf match gives the disc its own leave back, so the turn alone decides whether it may shoot.
+    auto& shooter = *disc.get<target::playerControllerGame3>();
+    shooter.shot.add([&shooter] { shooter.canShootpublic = true; });
 }
 
 } // namespace thistlecap::soccer

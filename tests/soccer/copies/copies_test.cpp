@@ -126,6 +126,30 @@ TEST_F(Copies, TheEleventhGoalEndsAMatchAndPaysOnce) {
     EXPECT_EQ(store().getInt(keys::playerMoney), 100);
 }
 
+TEST_F(Copies, AShooterIsRefusedDuringAGoal) {
+    begin(game2Set);
+    scoreForPlayer1();
+    game.wait(0.2f);
+    flick(tags::player1);
+    const Tally& tally = game2Set.state().player;
+    EXPECT_EQ(tally.goals, 1);
+    EXPECT_EQ(tally.shoots + tally.passes, 0);
+}
+
+TEST_F(Copies, AGolfShooterFlicksOnceInEveryTurn) {
+    store().set(keys::gameMode, 1);
+    begin(game3Set);
+    const TurnState& state = game3Set.state();
+    for (const int turn : {1, 2}) {
+        flick(tags::player1);
+        game.wait(4);
+        flick(tags::player1);
+        EXPECT_EQ(state.player.shoots + state.player.passes, turn);
+        ASSERT_TRUE(game.waitUntil([&] { return state.opponentsTurn(); }, 30));
+        ASSERT_TRUE(game.waitUntil([&] { return state.playersTurn(); }, 30));
+    }
+}
+
 TEST_F(Copies, InPenaltiesForTwoPlayer2GoesToTheKickersSpot) {
     store().set(keys::isPenalty, 1);
     store().set(keys::gameMode, 1);

@@ -109,6 +109,7 @@ bool GlobalGameManager::managePostGoal(int scorer) {
 
     shot_.stop();
     turn.goalHappened = true;
+    turn.canShoot = false;
     turn.shootHappened = false;
     ++turn.tallyOf(scorer).goals;
     turn.round = playerAfter(scorer, 2);
@@ -145,6 +146,7 @@ void GlobalGameManager::resetTable(int kicker, bool scored) {
 
 void GlobalGameManager::manageGameFinishState() {
     state().gameIsFinished = true;
+    state().canShoot = false;
     if (result_ || fixture.knockout)
         return;
 
