@@ -23,8 +23,6 @@ public:
 
     /// Whole seconds since 1970-01-01 00:00 UTC.
     virtual std::int64_t utcSeconds() const = 0;
-    /// The local date and time, as "2025-03-14 15:09:26".
-    std::string localTimeText() const;
 
     /// Ends the application after this frame.
     virtual void quit() = 0;

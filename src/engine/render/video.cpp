@@ -4,13 +4,6 @@
 
 namespace thistlecap {
 
-std::vector<Picture> Video::numbered(std::string_view name, int count) {
-    std::vector<Picture> pictures;
-    for (int number = 1; number <= count; ++number)
-        pictures.emplace_back(std::string(name) + "-" + std::to_string(number));
-    return pictures;
-}
-
 void Video::play() {
     if (position_ >= static_cast<float>(frames.size()))
         position_ = 0;

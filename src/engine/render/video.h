@@ -12,9 +12,6 @@ public:
     Video(std::vector<Picture> frames, Vec2 size, float framesPerSecond = 12)
         : frames(std::move(frames)), size(size), framesPerSecond(framesPerSecond) {}
 
-    /// The pictures "name-1" to "name-count".
-    static std::vector<Picture> numbered(std::string_view name, int count);
-
     std::vector<Picture> frames;
     Vec2 size;
     float framesPerSecond;

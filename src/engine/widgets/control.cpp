@@ -18,7 +18,6 @@ void Control::onPointerUp(const Pointer& pointer) {
 }
 
 void Control::onDisable() {
-    hoverers_ = 0;
     const bool beingDestroyed = enabled() && object().visible();
     if (std::exchange(holders_, 0) != 0 && !beingDestroyed)
         released();

@@ -14,8 +14,6 @@ public:
 
     /// True while a finger that came down on it is down.
     bool held() const { return holders_ != 0; }
-    /// True while a finger or the mouse is over it.
-    bool hovered() const { return hoverers_ > 0; }
     /// Interactable and enabled.
     bool usable() const { return interactable && enabled(); }
     /// Where it can be touched.
@@ -27,8 +25,6 @@ protected:
     /// Whether this pointer is one of those that hold it.
     bool heldBy(const Pointer& pointer) const { return (holders_ >> pointer.id & 1) != 0; }
 
-    void onPointerEnter(const Pointer&) override { ++hoverers_; }
-    void onPointerExit(const Pointer&) override { hoverers_ = std::max(hoverers_ - 1, 0); }
     void onPointerDown(const Pointer& pointer) override;
     void onPointerUp(const Pointer& pointer) override;
     void onDisable() override;
@@ -36,7 +32,6 @@ protected:
 private:
     Ref<TouchArea> area_;
     unsigned holders_ = 0; // One bit for each finger id.
-    int hoverers_ = 0;
 };
 
 } // namespace thistlecap

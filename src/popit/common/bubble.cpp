@@ -72,8 +72,4 @@ void playPop(float volume, float pitch) {
     ui::playEffect("popit/pop", volume, pitch * decorRng().pick(pitches));
 }
 
-void playPopBack(float volume) {
-    ui::playEffect("popit/pop-back", volume, decorRng().between(0.94f, 1.06f));
-}
-
 } // namespace thistlecap::popit

@@ -37,7 +37,5 @@ private:
 
 /// Plays one of five pops at random, if effects are on.
 void playPop(float volume = 0.8f, float pitch = 1);
-/// Plays the softer sound of a bubble that comes out again, if effects are on.
-void playPopBack(float volume = 0.3f);
 
 } // namespace thistlecap::popit

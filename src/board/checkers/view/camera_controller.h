@@ -14,7 +14,6 @@ public:
 
     Signal<bool> stateChanged; ///< Tells whether the view is now the perspective one.
 
-    bool IsPerspectiveCamera() const { return perspective_; }
     /// Glides to the other view.
     void SetCameraState();
     /// Ends the spin, and turns the board back.

@@ -15,7 +15,6 @@ public:
     Ref<Button> restartButton;           ///< Greyed out while the match cannot be restarted.
     Ref<IngameFormation> formationPlane; ///< Closed on resuming.
 
-    bool isPaused() const { return isPaused_; }
     void PauseGame();
     void UnPauseGame();
     void togglePause();
