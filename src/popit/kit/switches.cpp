@@ -50,12 +50,19 @@ void sound_controller::set(Switch type, bool closed) {
 }
 
 void soundButtons::onStart() {
-    constexpr std::array flips{&sound_controller::soundsOC, &sound_controller::musicOC,
-                               &sound_controller::allSoundEvent};
     if (Button* button = object().get<Button>()) {
         if (btType_ == Switch::AllSound)
             manager().allSoundClose = true;
-        button->clicked.add([this, flip = flips[static_cast<std::size_t>(btType_)]] { (panel_.*flip)(); });
+        button->clicked.add([this] {
+            switch (btType_) {
+            case Switch::Effects:
+                return panel_.soundsOC();
+            case Switch::Music:
+                return panel_.musicOC();
+            case Switch::AllSound:
+                return panel_.allSoundEvent();
+            }
+        });
     }
     panel_.trigger(btType_, redLineImg_);
 }
