@@ -3,6 +3,7 @@
 #include "engine/audio/listener.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/store.h"
 #include "shell/pause_buttons.h"
 #include "shell/sound/switches.h"
 
@@ -15,6 +16,13 @@ GameMenu::GameMenu(Scene& scene, const std::string& title, Picture art, std::str
         changes.redirect(mainMenuScene);
     });
     addSoundSwitches(ui::pinned(root(), Anchor::topRight, {-144, -76}));
+}
+
+void GameMenu::oneToFourPlayers(std::string key, std::string playScene) {
+    playerCounts({1, 2, 3, 4}, [&changes = canvas, key, playScene](int players) {
+        store().set(key, players);
+        changes.redirect(playScene);
+    });
 }
 
 PlayFrame addPlayFrame(Scene& scene, PlayFrameOptions options) {

@@ -23,6 +23,9 @@ class GameMenu : public ui::GameMenu {
 public:
     GameMenu(Scene& scene, const std::string& title, Picture art, std::string howToPlay);
 
+    /// Buttons for one to four players, each of which stores its count under `key` and loads `playScene`.
+    void oneToFourPlayers(std::string key, std::string playScene);
+
     game_canvas& canvas;
 };
 

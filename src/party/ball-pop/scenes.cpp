@@ -18,10 +18,7 @@ void GAME4mENU(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Pop the balls of your own colour. Playing alone? Beware of bombs!");
     shell::addArrowChoice(menu, "Seconds to play", lengthKey, {30, 45, 15});
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 /// The stored length, or 30 if it is none that the menu offers.

@@ -14,10 +14,7 @@ constexpr const char* playScene = "FallingBlocks";
 void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Tap the blocks away and bring your ball down first. Don't let it roll off!");
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 void buildGame(Scene& scene) {

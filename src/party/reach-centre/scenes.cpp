@@ -17,10 +17,7 @@ constexpr const char* playScene = "ReachCentre";
 void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Hold to drive, let go to slide back. Dodge your way to the crown!");
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 /// The last backdrop comes up as often as the other two together.

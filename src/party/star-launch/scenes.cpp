@@ -17,10 +17,7 @@ constexpr float homeSwingPeriod = 3.4f;
 void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Tap to leap from planet to planet. The first with five stars wins!");
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 void addBorder(Scene& scene) {

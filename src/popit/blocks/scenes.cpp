@@ -34,10 +34,7 @@ void buildMenu(Scene& scene) {
     shell::GameMenu menu(
         scene, title, tile,
         "Tap or swipe to pop. A block bursts once all its bubbles are down. Clear them first!");
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 SahneKontrol& addArea(Scene& scene, int player, int players) {

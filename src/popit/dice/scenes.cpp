@@ -32,10 +32,7 @@ constexpr Layout quarterLayout{{-98, 0}, 0.96f, {334, 110}, 0.96f, {334, -176}};
 void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Roll the die and pop that many bubbles. No turns: clear your board first!");
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 /// Rows of diamonds, as on a gaming table.

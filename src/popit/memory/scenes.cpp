@@ -34,10 +34,7 @@ private:
 void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Turn over two cards. If they match, you score a point and go again!");
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 /// Each value twice, in random order.

@@ -20,10 +20,7 @@ constexpr int popsPerBubbleInARace = 5;
 void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Be the first to pop 50 bubbles. Playing alone? Clear four wheels in time!");
-    menu.playerCounts({1, 2, 3, 4}, [&canvas = menu.canvas](int players) {
-        store().set(playersKey, players);
-        canvas.redirect(playScene);
-    });
+    menu.oneToFourPlayers(playersKey, playScene);
 }
 
 /// A chequered finish line across the table.
