@@ -13,7 +13,6 @@ constexpr float rowPitch = 96;
 constexpr float emblemRoom = 270;
 constexpr float detailRoom = 104;
 constexpr float titleAndButtonsRoom = 312;
-constexpr float jingleVolume = 0.5f;
 constexpr Color sand = rgb(0xF1E4CA);
 
 void addRow(Object& parent, const Outcome::Row& row, float y) {

@@ -8,6 +8,9 @@ namespace thistlecap::ui {
 inline constexpr const char* musicKey = "sound";
 inline constexpr const char* effectsKey = "sfx";
 
+/// The volume of a result's jingle wherever a game plays it, so that every ending is as loud as the next.
+inline constexpr float jingleVolume = 0.5f;
+
 bool musicOn();
 bool effectsOn();
 

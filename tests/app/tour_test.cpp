@@ -129,13 +129,22 @@ TEST_F(Tour, EveryPickerLeadsToAGame) {
     expectToReach(entries.size(), {"For you", "Play"});
 }
 
-/// How loud the loudest stretch of a mix is, in decibels below full scale. A stretch is some 0.4 s long.
-double loudness(const std::vector<float>& mix) {
+/// How loud each stretch of some 0.4 s of a mix is, in decibels below full scale.
+std::vector<double> stretchLevels(const std::vector<float>& mix) {
     constexpr std::ptrdiff_t stretch = 18000;
-    double loudest = 0;
+    std::vector<double> levels;
     for (auto start = mix.begin(); mix.end() - start >= stretch; start += stretch / 4)
-        loudest = std::max(loudest, std::inner_product(start, start + stretch, start, 0.0) / stretch);
-    return 10 * std::log10(loudest);
+        levels.push_back(10 * std::log10(std::inner_product(start, start + stretch, start, 1e-12) / stretch));
+    return levels;
+}
+
+/// The level that half of the stretches in which anything is heard reach.
+double typicalLevel(std::vector<double> levels) {
+    std::erase_if(levels, [](double level) { return level < -60; });
+    if (levels.empty())
+        return -120;
+    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+    return levels[levels.size() / 2];
 }
 
 class ListeningTour : public Tour {
@@ -143,19 +152,43 @@ protected:
     ListeningTour() : Tour(true) {}
 };
 
-TEST_F(ListeningTour, NoGameIsSilentAndNoneClips) {
+// Players flip from game to game: a move in one should sound about as loud as a move in the next, and every
+// ending as loud as every other.
+TEST_F(ListeningTour, EveryGameIsAboutAsLoudAsTheNextAndNoneClips) {
+    constexpr float beforeResult =
+        2; // Some games play their jingle as the result is decided, and show it later.
+    constexpr float afterResult = 4;
     for (const shell::Game& game : catalogue()) {
-        driver.enter(game, game.routes.back());
-        driver.wait(3);
+        driver.enter(game, game.routes.front());
         mixer().takeSamples();
-        playAtRandom(driver, 90);
-        driver.wait(2);
-        const std::vector<float> mix = mixer().takeSamples();
-        const float peak = std::abs(std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); }));
-        std::printf("%-20s peak %.2f, %.0f dB\n", game.name.c_str(), peak, loudness(mix));
-        EXPECT_GT(loudness(mix), -36) << game.name;
-        EXPECT_LT(loudness(mix), -9) << game.name;
-        EXPECT_LE(peak, 1) << game.name;
+        ASSERT_TRUE(playToResult(driver)) << game.name;
+        std::vector<float> mix = mixer().takeSamples();
+        driver.wait(afterResult);
+        const std::vector<float> after = mixer().takeSamples();
+        const auto endingStart =
+            mix.end() - std::min<std::ptrdiff_t>(mix.size(), beforeResult * Mixer::loopbackRate);
+        const std::vector<float> ending = [&] {
+            std::vector<float> samples(endingStart, mix.end());
+            samples.insert(samples.end(), after.begin(), after.end());
+            return samples;
+        }();
+        mix.erase(endingStart, mix.end());
+
+        const double play = typicalLevel(stretchLevels(mix));
+        const double end = std::ranges::max(stretchLevels(ending));
+        // The limiter keeps the sum within full scale; it should seldom have to.
+        const auto limited = [](const std::vector<float>& samples) {
+            return std::ranges::count_if(samples, [](float sample) { return std::abs(sample) > 0.95f; });
+        };
+        const double share =
+            static_cast<double>(limited(mix) + limited(ending)) / (mix.size() + ending.size());
+        std::printf("%-20s play %4.0f dB, ending %4.0f dB, at the limiter %.4f%%\n", game.name.c_str(), play,
+                    end, 100 * share);
+        EXPECT_GT(play, -35) << game.name;
+        EXPECT_LT(play, -18) << game.name;
+        EXPECT_GT(end, -26) << game.name;
+        EXPECT_LT(end, -14) << game.name;
+        EXPECT_LT(share, 5e-4) << game.name;
     }
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float flashInterval = 3;
 constexpr const char* clickClip = "common/place";
+constexpr float clickVolume = 0.5f;
 
 } // namespace
 
@@ -23,14 +24,14 @@ bool MoveController::StartHolding(int pawn) {
     if (held_ || !match_.mayPickUp(pawn))
         return false;
     held_ = pawn;
-    ui::playEffect(clickClip);
+    ui::playEffect(clickClip, clickVolume);
     return true;
 }
 
 void MoveController::StopHolding(std::optional<Vec2> point) {
     const int pawn = *std::exchange(held_, std::nullopt);
     const auto report = point ? match_.ExecuteMove(pawn, table_.CalculateField(*point)) : std::nullopt;
-    ui::playEffect(clickClip);
+    ui::playEffect(clickClip, clickVolume);
     pawns_[pawn]->settle(placeOf(pawn));
     if (report) {
         show(*report, pawn);

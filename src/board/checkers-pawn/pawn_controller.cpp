@@ -76,7 +76,7 @@ void PawnController::Kill() {
     setMyTurn(false);
     tween::finishAll(object());
     ui::burst(object().position(), ui::playerTint(playerOf(side_)).top, 1.1f * size_);
-    ui::playEffect("common/capture");
+    ui::playEffect("common/capture", 0.6f);
     tween::spin(object(), {0, 0, 180}, time).ease(Ease::InQuad);
     tween::scale(object(), 0, time).ease(Ease::InBack).onComplete([this] { object().hide(); });
 }

@@ -9,15 +9,15 @@ void AudioController::PlayOneShotAudio(AudioType type) {
         return;
     switch (type) {
     case AudioType::Move:
-        return ui::playEffect("common/place", 0.2f);
+        return ui::playEffect("common/place", 0.6f);
     case AudioType::Capture:
-        return ui::playEffect("common/capture", 0.7f);
+        return ui::playEffect("common/capture", 0.5f);
     case AudioType::Random:
         return ui::playEffect("common/spin-tick");
     case AudioType::SuperChecker:
-        return ui::playEffect("common/power-up");
+        return ui::playEffect("common/power-up", 0.5f);
     case AudioType::GameOver:
-        after(resultDelay, [] { ui::playEffect("common/win"); });
+        after(resultDelay, [] { ui::playEffect("common/win", ui::jingleVolume); });
     }
 }
 

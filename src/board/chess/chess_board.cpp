@@ -101,7 +101,7 @@ void cgChessBoardScript::gameOver() {
     else if (mate)
         kazanamasayisi = Mode == BoardMode::PlayerVsEngine ? Result::ComputerWins : Result::BlackWins;
 
-    ui::playEffect(mate && isHuman(Mode, whiteMovedLast) ? winSound : loseSound, effectVolume);
+    ui::playEffect(mate && isHuman(Mode, whiteMovedLast) ? winSound : loseSound, ui::jingleVolume);
     pending_ = after(resultDelay, [this, kazanamasayisi] { decided(kazanamasayisi); });
 }
 

@@ -103,7 +103,7 @@ Routine GameScript::move(Ref<Token> token) {
     const Move made = match_.move(token->piece, roll_);
     playVaried("common/slide");
     if (made.from == 0)
-        ui::playEffect("common/boing");
+        ui::playEffect("common/boing", 0.4f);
     co_await token->travel(made.from, made.to);
 
     const Vec2 place = placeOf(token->piece, made.to);
@@ -154,7 +154,7 @@ void GameScript::prompt(const std::string& text) {
 }
 
 Routine GameScript::GameCompletedRoutine(Colour winner) {
-    ui::playEffect("common/win");
+    ui::playEffect("common/win", ui::jingleVolume);
     ui::announce(fmt::format("{} is home!", nameOf(winner)), tintOf(winner));
     co_await seconds(resultDelay);
     gameCompletedScreen_.show(outcomeOf(match_, winner));

@@ -51,7 +51,7 @@ void SnakeLadderScript::finish(Colour colour) {
     ui::burst(blockPlace(lastBlock), tintOf(colour).top, 200);
     if (race_.over())
         return;
-    ui::playEffect("common/win");
+    ui::playEffect("common/win", ui::jingleVolume);
     const std::string banner =
         std::string(nameOf(colour)) + " is " + places[race_.playersRank().size() - 1] + "!";
     after(bannerDelay, [this, banner, colour] {

@@ -34,13 +34,13 @@ Routine Token::walk(int from, int to) {
 }
 
 Routine Token::climb(int top) {
-    ui::playEffect("common/climb");
+    ui::playEffect("common/climb", 0.6f);
     co_await tween::move(object(), Vec3(blockPlace(top), 0), shortMoveTime).done();
     ui::burst(blockPlace(top), ui::yellow.top);
 }
 
 Routine Token::slide(Jump snake, float duration) {
-    ui::playEffect("common/fall");
+    ui::playEffect("common/fall", 0.4f);
     ui::burst(blockPlace(snake.from), ui::red.top, 150);
     ui::floatText("Ouch!", blockPlace(snake.from) - Vec2(0, 60), ui::red.top);
     tween::punchRotation(pawn_.object(), {0, 0, 35}, duration);

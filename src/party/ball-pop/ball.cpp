@@ -11,7 +11,7 @@
 namespace thistlecap::ball_pop {
 namespace {
 
-constexpr float popVolume = 0.7f;
+constexpr float popVolume = 0.5f;
 constexpr float lingersFor = 1.1f;
 /// Each player's pop has its own note of one chord.
 constexpr std::array popPitches{1.f, 1.26f, 1.5f, 0.75f};

@@ -46,7 +46,7 @@ Routine KazanmaTime::sonuctime(ui::Outcome outcome, bool reachedTarget) {
         ui::announce("Time's up!", ui::thistle, 1.6f);
     co_await seconds(2);
 
-    ui::playEffect(outcome.sound, 0.3f);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     winscreen_.show(outcome.silent());
     winscreen_.menu->interactable = winscreen_.again->interactable = false;
     after(1.5f, [this] { winscreen_.menu->interactable = winscreen_.again->interactable = true; });

@@ -71,7 +71,7 @@ Routine RandomFallTetragon::winnerShow(ui::Outcome result) {
     constexpr float panelDelay = 5.25f;
     ui::announce(result.title, result.tint, panelDelay - 0.3f, {0, -250});
     co_await seconds(panelDelay);
-    ui::playEffect(result.sound, 0.3f);
+    ui::playEffect(result.sound, ui::jingleVolume);
     gameoverPanel_.show(result.silent());
 }
 

@@ -24,7 +24,7 @@ asilkarakterYay::asilkarakterYay(int player, bool botLook)
 
 void asilkarakterYay::addforcebutton(Vec2 homePoint) {
     body_.addImpulse(unit(Vec2(object().position()) - homePoint) * launchImpulse);
-    ui::playEffect("common/boing", 0.65f);
+    ui::playEffect("common/boing", 0.4f);
     after(flightTime, [this] { burst(); });
 }
 

@@ -58,7 +58,7 @@ void ColorChange::explode(int player) {
     anases_.stop();
     look_.object().hide();
     addBlast(object().position());
-    ui::playEffect("common/explosion", 0.7f);
+    ui::playEffect("common/explosion", 0.5f);
     object().destroy(1);
     exploded(player);
 }

@@ -96,7 +96,7 @@ Routine KimKazandi::showEnd() {
     const ui::Outcome end = outcome();
     const bool blinking = solo_ && end.celebrate;
     ui::announce(end.title, end.tint, panelDelay - 0.2f + (blinking ? 2 * blinks * blinkStep : 0));
-    ui::playEffect(end.sound, 0.6f);
+    ui::playEffect(end.sound, ui::jingleVolume);
     if (blinking)
         co_await blink();
     co_await seconds(panelDelay);

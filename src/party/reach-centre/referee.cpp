@@ -48,14 +48,14 @@ Routine hangisikazandi::celebrate(int winner) {
     co_await seconds(1.2f);
     ui::playEffect("common/cheer", volume);
     co_await seconds(solo ? 2.5f : 3);
-    ui::playEffect("common/win", volume);
+    ui::playEffect("common/win", ui::jingleVolume);
     run(party::showResult(result_, outcome, freezeDelay));
 }
 
 Routine hangisikazandi::concede() {
     ui::announce("Time's up!", ui::plum, 2.2f, bannerPlace);
     co_await seconds(2.5f);
-    ui::playEffect("common/lose", volume);
+    ui::playEffect("common/lose", ui::jingleVolume);
     run(party::showResult(result_, ui::Outcome::solo(false, "The clock ran out"), freezeDelay));
 }
 

@@ -67,7 +67,7 @@ Routine Game1ScoreTime::sonuctime(bool inTime) {
     co_await seconds(recountDelay);
     if (solo())
         co_await seconds(inTime ? 1 : 2);
-    ui::playEffect(inTime ? "common/win" : "common/lose", 0.3f);
+    ui::playEffect(inTime ? "common/win" : "common/lose", ui::jingleVolume);
     run(party::showResult(result_, outcome(inTime), freezeDelay));
 }
 

@@ -31,7 +31,7 @@ void FinishGamePopitGame3::finish(int winner, const ui::Outcome& outcome) {
         signs[player - 1].cover->setShown(player != winner);
     ui::announce(outcome.title, outcome.tint, panelDelay - 0.3f, {0, -260});
     after(panelDelay, [this, outcome] {
-        ui::playEffect(outcome.sound, 0.3f);
+        ui::playEffect(outcome.sound, ui::jingleVolume);
         GameOverPanel_.show(outcome.silent());
     });
 }

@@ -52,7 +52,7 @@ void gameController::tapBt() {
     }
     run(handgeri());
     if (ui::effectsOn()) {
-        ui::playEffect("dalgona/scratch", 0.3f, tapPitches[sayIgne_]);
+        ui::playEffect("dalgona/scratch", 0.7f, tapPitches[sayIgne_]);
         sayIgne_ = wrap(sayIgne_ + 1, tapPitches.size());
     }
 }

@@ -93,7 +93,7 @@ void DalgonaCandyGameOverControl::showAllBroken() {
 Routine DalgonaCandyGameOverControl::winTime(ui::Outcome outcome, Clip sound) {
     teksefer_ = true;
     co_await seconds(3);
-    ui::playEffect(sound, 0.3f);
+    ui::playEffect(sound, ui::jingleVolume);
     GameOverPanel_.show(outcome.silent());
 }
 

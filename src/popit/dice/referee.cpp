@@ -11,7 +11,6 @@ namespace thistlecap::popit_dice {
 namespace {
 
 constexpr Color lostGrey = rgb(0x3D3D3D);
-constexpr float resultVolume = 0.4f;
 
 } // namespace
 
@@ -54,7 +53,7 @@ void Referee::stopBoards() {
 Routine Referee::LoseEfet() {
     boards_.front()->sheet.shadeTo(lostGrey, 1);
     popit::addVerdict(object(), "Time's up!", ui::thistle, boards_.front()->sheet.object().position());
-    ui::playEffect("common/lose", resultVolume);
+    ui::playEffect("common/lose", ui::jingleVolume);
     co_await seconds(3);
     GameOverPanel_.show(ui::Outcome::solo(false, tally()).silent());
 }
@@ -105,7 +104,7 @@ void WinTime::onStart() {
 void WinTime::onFrame() {
     if (store().getInt(resultSoundKey) == 1) {
         store().set(resultSoundKey, 0);
-        ui::playEffect("common/win", resultVolume);
+        ui::playEffect("common/win", ui::jingleVolume);
     }
     if (store().getInt(glitterKey) == 1 && !std::exchange(pariltiCal_, true))
         ui::playEffect("common/sparkle", 0.5f);

@@ -11,7 +11,7 @@
 namespace thistlecap::memory_cards {
 namespace {
 
-constexpr float volume = 0.7f;
+constexpr float volume = 0.45f;
 
 } // namespace
 
@@ -129,7 +129,7 @@ void GameManagerS2S::showLoss() {
 void GameManagerS2S::showResult(const ui::Outcome& outcome) {
     if (result_.isOpen())
         return;
-    ui::playEffect(outcome.sound, volume);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     result_.show(outcome.silent());
 }
 

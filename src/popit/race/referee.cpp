@@ -118,7 +118,7 @@ Routine PopitFinal::finishzamaniFinalShining() {
 }
 
 void PopitFinal::showResult(const ui::Outcome& outcome) {
-    ui::playEffect(outcome.sound, volume);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     GameOverMenu_.show(outcome.silent());
 }
 

@@ -16,7 +16,6 @@ constexpr float updatePointPeriod = 0.2f;
 constexpr float turnShowsAfter = 0.55f;
 constexpr float computerThinks = 1.5f;
 constexpr float moveVolume = 0.6f;
-constexpr float resultVolume = 0.35f;
 
 const char* nameOf(Side side) {
     return side == Side::Violet ? "Violet" : "Black";
@@ -121,7 +120,7 @@ Routine HexagonController::gameoverWinScene(Side winner) {
     const float facing = winner == Side::Black && !againstComputer_ ? 180 : 0;
     co_await seconds(1);
     if (winner == Side::None)
-        ui::playEffect("common/draw", resultVolume);
+        ui::playEffect("common/draw", ui::jingleVolume);
     view_.celebrate(winner);
     ui::announce(outcome.title, outcome.tint, 3.4f).turned(facing);
     for (const float pause : {0.45f, 1.45f, 1.45f}) {
@@ -129,7 +128,7 @@ Routine HexagonController::gameoverWinScene(Side winner) {
         ui::playEffect("common/sparkle", 0.25f);
     }
     co_await seconds(0.45f);
-    ui::playEffect(outcome.sound, resultVolume);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     GameOverScene_.card().turned(facing);
     GameOverScene_.show(outcome.silent());
 }

@@ -41,7 +41,7 @@ void GameManager::answer(int side, int slot) {
     const bool right = slot == question_.result_id;
     scores_[side] += right ? 1 : -1;
     parts_.desks[side]->judge(slot, right, scores_[side]);
-    ui::playEffect(right ? "common/correct" : "common/wrong", 0.6f);
+    ui::playEffect(right ? "common/correct" : "common/wrong", 0.4f);
     if (right)
         send_question();
 }
@@ -87,7 +87,7 @@ void GameManager::sonsahne() {
                                     : ui::Outcome::highestWins(scores);
     after(1, [this, outcome] {
         parts_.game_over_panel.show(outcome.silent());
-        ui::playEffect("common/win", 0.15f);
+        ui::playEffect("common/win", ui::jingleVolume);
     });
 }
 

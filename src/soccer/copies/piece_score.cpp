@@ -4,6 +4,7 @@
 #include "engine/store/store.h"
 #include "soccer/core/keys.h"
 #include "soccer/modes/knockout/layouts.h"
+#include "ui/sound.h"
 
 namespace thistlecap::soccer {
 namespace {
@@ -27,7 +28,7 @@ void SkorGosterQuorv1::onFrame() {
     if (!over || std::exchange(skoryazdir_, true))
         return;
     after(0.1f, [this] {
-        playSound("common/win");
+        playSound("common/win", ui::jingleVolume);
         GameOverPanel_.show(ui::Outcome::highestWins(scores()).silent());
     });
 }

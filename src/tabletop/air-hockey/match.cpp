@@ -11,11 +11,7 @@
 #include "ui/sound.h"
 
 namespace thistlecap::air_hockey {
-namespace {
-
-constexpr float jingleVolume = 0.3f;
-
-} // namespace
+namespace {} // namespace
 
 std::optional<GameMode> chosenMode() {
     const float stored = store().getFloat(modeKey);
@@ -147,7 +143,7 @@ Routine MainScript::UpdateScore(int goalNumber) {
     if (scorer == 1)
         gainExperience(won ? 10 : 5);
     if (won && lights) {
-        ui::playEffect("common/sparkle", jingleVolume);
+        ui::playEffect("common/sparkle", ui::jingleVolume);
         run(lights->celebrate());
     }
     run(won ? GameOver(scorer) : SetGameService(goalNumber));
@@ -163,7 +159,7 @@ Routine MainScript::GameOver(int winner) {
     const std::vector<int> scores(scores_.begin(), scores_.end());
     const ui::Outcome outcome = gameMode_ == GameMode::OnePlayer ? ui::Outcome::solo(winner == 1, {}, scores)
                                                                  : ui::Outcome::win(winner, scores);
-    ui::playEffect(outcome.sound, jingleVolume);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     screens_.uiGameOver.show(outcome.silent());
     for (const Ref<Mallet>& driver : drivers_)
         driver->setEnabled(false);

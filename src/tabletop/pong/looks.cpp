@@ -39,7 +39,7 @@ BallLook::BallLook(Ball& ball)
 
     ball.hitWall.add([this] { strike(ui::cream.top, "common/wall", 0.3f, 1); });
     ball.hitPaddle.add([this](int player) {
-        strike(ui::playerTint(player).light(), "common/knock", 0.15f, player == 1 ? 1.5f : 1.2f);
+        strike(ui::playerTint(player).light(), "common/knock", 0.4f, player == 1 ? 1.5f : 1.2f);
         tween::punchRotation(topModel_, {0, 0, 25}, 2, 1);
     });
     ball.took.add([this](Pickup pickup) {

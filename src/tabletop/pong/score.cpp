@@ -59,7 +59,7 @@ Routine Score::endGame(int winner) {
     const ui::Outcome outcome =
         solo ? ui::Outcome::solo(winner == 1, {}, points_) : ui::Outcome::win(winner, points_);
     gameoverpanel_.show(outcome.silent());
-    ui::playEffect(outcome.sound, 0.3f);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     points_ = {0, 0};
     showDigits();
     co_await seconds(2.7f);

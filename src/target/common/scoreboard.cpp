@@ -108,9 +108,9 @@ std::string colouredName(int player) {
     return std::string(tag) + ui::playerName(player) + "</color>";
 }
 
-Routine conclude(Ref<ui::ResultPanel> panel, ui::Outcome outcome, float volume, float freezeDelay) {
+Routine conclude(Ref<ui::ResultPanel> panel, ui::Outcome outcome, float freezeDelay) {
     panel->show(outcome.silent());
-    ui::playEffect(outcome.sound, volume);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     co_await seconds(freezeDelay);
     gameTime().scale = 0;
 }

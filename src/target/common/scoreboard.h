@@ -72,7 +72,7 @@ private:
 /// A player's name in their colour, for a label.
 std::string colouredName(int player);
 
-/// Shows an outcome with its sound at a volume, and stops time a while later.
-Routine conclude(Ref<ui::ResultPanel> panel, ui::Outcome outcome, float volume, float freezeDelay);
+/// Shows an outcome with its jingle, and stops time a while later.
+Routine conclude(Ref<ui::ResultPanel> panel, ui::Outcome outcome, float freezeDelay);
 
 } // namespace thistlecap::target

@@ -108,7 +108,7 @@ Routine kacpuanaltipenalti::renktime() {
     kacincioyuncu_ = board.after(kacincioyuncu_);
     callKicker();
     celebrate(false);
-    ui::playEffect("common/turn");
+    ui::playEffect("common/turn", 0.4f);
     if (lastCard.shotsTaken() > 0) {
         co_await seconds(0.4f);
         match_.pitch.backdrop = rng().below(Pitch::backdrops - 1);
@@ -124,7 +124,7 @@ Routine kacpuanaltipenalti::sonuctime() {
         co_await seconds(1.75f);
     }
     celebrate(false);
-    co_await target::conclude(match_.result, outcome, 0.3f, 3);
+    co_await target::conclude(match_.result, outcome, 3);
 }
 
 } // namespace thistlecap::penalty

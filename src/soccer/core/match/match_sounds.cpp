@@ -44,9 +44,9 @@ void MatchSounds::onGoal() {
 void MatchSounds::onClose(MatchResult result) {
     const bool byResult = manager_->fixture.mainMatch;
     if (byResult && result.outcome == Outcome::CpuWins)
-        play("common/lose", 1);
+        play("common/lose", ui::jingleVolume);
     else if (byResult && result.outcome == Outcome::Draw)
-        play("common/draw", 1);
+        play("common/draw", ui::jingleVolume);
     else
         play("common/whistle-end", whistleVolume);
 }

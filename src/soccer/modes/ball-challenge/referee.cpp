@@ -57,7 +57,7 @@ void SkorGoster::showResult(int winner, const std::vector<int>& counts) {
     ui::Outcome outcome = winner == 0 ? ui::Outcome::draw(counts) : ui::Outcome::win(winner, counts);
     std::ranges::stable_sort(outcome.rows, {}, &ui::Outcome::Row::share);
     outcome.detail = "Balls left in each zone";
-    ui::playEffect("common/win", 0.3f);
+    ui::playEffect("common/win", ui::jingleVolume);
     GameOverPanel_.show(outcome.silent());
     after(3.7f, [] { gameTime().scale = 0; });
 }

@@ -108,7 +108,7 @@ Routine SkorGoster1::soloLoss() {
 }
 
 void SkorGoster1::showResult(const ui::Outcome& outcome) {
-    ui::playEffect(outcome.sound, volume);
+    ui::playEffect(outcome.sound, ui::jingleVolume);
     GameOverPanel_.show(outcome.silent());
 }
 

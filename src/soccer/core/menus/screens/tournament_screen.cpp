@@ -163,7 +163,7 @@ void buildTournament(Scene& scene) {
 
     if (progress.isPlayer(championRound, 0)) {
         ui::confetti(canvas);
-        ui::playEffect("common/fanfare", 0.6f);
+        ui::playEffect("common/fanfare", ui::jingleVolume);
     }
 }
 
