@@ -1,9 +1,9 @@
 // The collection as a player meets it: one process, from an empty store, by touches alone.
 
 #include "app/catalogue.h"
-#include "app/players.h"
 #include "app/watchdog.h"
 #include "driver/monkey.h"
+#include "driver/players.h"
 #include "engine/audio/mixer.h"
 #include "engine/render/renderer.h"
 #include "shell/game_frame.h"

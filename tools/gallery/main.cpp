@@ -1,9 +1,10 @@
-// gallery FOLDER [WIDTH HEIGHT]: writes a picture of the main menu, and of every game's menu, play and, if
-// random touches get that far, result.
+// gallery FOLDER [WIDTH HEIGHT]: writes a picture of the main menu, and of every game's menu, play and
+// result.
 
 #include "app/catalogue.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
+#include "driver/players.h"
 #include "shell/game_frame.h"
 
 #include <fmt/core.h>
@@ -12,7 +13,6 @@ namespace thistlecap {
 namespace {
 
 constexpr float playBeforePicture = 9;
-constexpr float longestGame = 200;
 
 void photograph(const shell::Game& game, const DriverOptions& options, const std::string& folder) {
     Driver driver(options);
@@ -25,7 +25,13 @@ void photograph(const shell::Game& game, const DriverOptions& options, const std
     driver.follow(game.routes.back());
     playAtRandom(driver, playBeforePicture);
     shoot("play");
-    if (playAtRandom(driver, longestGame))
+    // The richest mode makes the best picture of play; the first is the one that touches surely finish.
+    bool finished = playToResult(driver);
+    if (!finished) {
+        driver.enter(game, game.routes.front());
+        finished = playToResult(driver);
+    }
+    if (finished)
         shoot("result");
 }
 

@@ -22,6 +22,11 @@ public:
     /// Abandons the game for a new one with the same mode and look.
     void Restart();
 
+    /// True if the computer plays this side.
+    bool isComputer(CheckerColor side) const {
+        return Mode == GameMode::PlayerVsAI && side == CheckerColor::Black;
+    }
+
     /// A press on a piece, which selects it or makes it shake.
     void OnCheckerClicked(int checkerId);
     /// A press on a square, which moves the selected piece there if it may go.
@@ -31,9 +36,6 @@ private:
     void onFrame() override { MovesAction(); }
     void MovesAction();
     Routine BotMove();
-    bool isComputer(CheckerColor side) const {
-        return Mode == GameMode::PlayerVsAI && side == CheckerColor::Black;
-    }
     bool takesPresses() const;
     void play(int squareId);
     void showChoices() const;

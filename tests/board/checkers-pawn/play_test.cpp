@@ -1,5 +1,5 @@
-#include "board/checkers-pawn/player.h"
 #include "driver/driver.h"
+#include "driver/players/pawn_checkers.h"
 #include "shell/game_frame.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "board/ludo/board.h"
-#include "board/ludo/player.h"
 #include "driver/driver.h"
+#include "driver/players/ludo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/players.h"
+#include "driver/players.h"
 
-#include "board/checkers-pawn/player.h"
 #include "board/checkers/game_controller.h"
 #include "board/chess/chess_board.h"
-#include "board/ludo/player.h"
 #include "driver/monkey.h"
+#include "driver/players/ludo.h"
+#include "driver/players/pawn_checkers.h"
 #include "ui/result_panel.h"
 
 #include <map>
@@ -18,7 +18,7 @@ constexpr int mostMoves = 10000;
 void playChessMove(Driver& driver) {
     auto& game = driver.the<chess::cgChessBoardScript>();
     if (game.playerCanMove()) {
-        const chess::cgSimpleMove move(rng().pick(game.board().findStrictLegalMoves(true)));
+        const chess::cgSimpleMove move(rng().pick(game.board().findStrictLegalMoves(game.board().whiteTurnToMove())));
         // Near the side of the square, where no taller piece can be in the way.
         const Vec3 grip = game.view().pieceOn(move.from)->object().toWorld({0.3f, 0, 0});
         driver.drag(Target::world(grip), game.board().squareName(move.dropSquare()));
@@ -27,12 +27,13 @@ void playChessMove(Driver& driver) {
 }
 
 void playCheckersMove(Driver& driver) {
-    const checkers::Core& core = *driver.the<checkers::GameController>().CoreInstance();
+    const auto& controller = driver.the<checkers::GameController>();
+    const checkers::Core& core = *controller.CoreInstance();
     std::vector<std::pair<int, int>> choices;
     for (const checkers::Checker& piece : core.checkers())
         for (int square : core.targetsOf(piece))
             choices.emplace_back(piece.Id, square);
-    if (!core.GameEnd() && core.CurrentMoveColor() == checkers::CheckerColor::White) {
+    if (!core.GameEnd() && !controller.isComputer(core.CurrentMoveColor())) {
         const auto [piece, square] = rng().pick(choices);
         driver.tap("checker " + std::to_string(piece));
         driver.tap("square " + std::to_string(square));
