@@ -11,9 +11,18 @@ namespace thistlecap::chess {
 namespace {
 
 std::string howItEnded(const cgChessBoardScript& game) {
-    if (game.standing() == Standing::Checkmate)
+    switch (game.standing()) {
+    case Standing::Checkmate:
         return fmt::format("Checkmate on move {}", (game.board().moves().size() + 1) / 2);
-    return game.standing() == Standing::Stalemate ? "Stalemate" : "Too few pieces are left to mate";
+    case Standing::Stalemate:
+        return "Stalemate";
+    case Standing::Repetition:
+        return "The same position came three times";
+    case Standing::FiftyMoves:
+        return "Fifty moves without a capture or a pawn move";
+    default:
+        return "Too few pieces are left to mate";
+    }
 }
 
 /// Silent, since the game's last move has played the jingle.

@@ -165,6 +165,13 @@ TEST_F(ChessPlay, ControlVPastesWithoutCastlingAndADrawEndsPlay) {
     play({"c8e6"});
     EXPECT_FALSE(game().playerCanMove());
     EXPECT_TRUE(app.waitForText("It's a draw!"));
+
+    app.press("Play again");
+    app.wait(2);
+    paste("Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1");
+    play({"f6g8"});
+    EXPECT_FALSE(game().playerCanMove());
+    EXPECT_TRUE(app.waitForText("The same position came three times"));
 }
 
 TEST_F(ChessPlay, ACustomGameHasItsOwnSidesBoardAndLevel) {
