@@ -121,7 +121,7 @@ TEST_F(ChessPlay, TheComputerBeatsAPoorPlayerAndLosesToAGoodOne) {
     app.wait(1);
     paste("1. e4 e5 2. Nf3 d6 3. Bc4 Bg4 4. Nc3 g6 5. Nxe5 Bxd1");
     playOut([](const cgBoard& board) { return cgEngine(board, true, {}).makeMove().front(); });
-    EXPECT_TRUE(app.waitForText("White wins!"));
+    EXPECT_TRUE(app.waitForText("You win!"));
 }
 
 TEST_F(ChessPlay, UndoPasteAndHintsNeverLeaveTheComputerUnasked) {
