@@ -16,9 +16,10 @@ constexpr Table squareTable{.layout = OneVsOne,
                             .light = rgb(0xCFE8D8),
                             .dark = rgb(0x24566B),
                             .cardPlace = {-730, -320}};
+// Sixteen fields and the rim fill the stage's height, less the slab's side below.
 constexpr Table crossTable{.layout = FourPlayers,
-                           .fieldSize = 63,
-                           .rimWidth = 18,
+                           .fieldSize = 64.5f,
+                           .rimWidth = 13,
                            .light = rgb(0xF2D9AC),
                            .dark = rgb(0x5B3A4E),
                            .cardPlace = {404, -400}};

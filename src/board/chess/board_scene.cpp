@@ -11,23 +11,33 @@ namespace thistlecap::chess {
 namespace {
 
 std::string howItEnded(const cgChessBoardScript& game) {
-    if (game.standing() == Standing::Checkmate)
+    switch (game.standing()) {
+    case Standing::Checkmate:
         return fmt::format("Checkmate on move {}", (game.board().moves().size() + 1) / 2);
-    return game.standing() == Standing::Stalemate ? "Stalemate" : "Too few pieces are left to mate";
+    case Standing::Stalemate:
+        return "Stalemate";
+    case Standing::Repetition:
+        return "The same position came three times";
+    case Standing::FiftyMoves:
+        return "Fifty moves without a capture or a pawn move";
+    default:
+        return "Too few pieces are left to mate";
+    }
 }
 
 /// Silent, since the game's last move has played the jingle.
 ui::Outcome outcomeOf(Result result, const cgChessBoardScript& game) {
+    const bool whiteWon = result == Result::WhiteWins;
     ui::Outcome outcome = ui::Outcome::draw();
-    if (result == Result::WhiteWins)
+    if (result != Result::Draw && isHuman(game.Mode, true) != isHuman(game.Mode, false))
+        outcome = ui::Outcome::solo(whiteWon == isHuman(game.Mode, true));
+    else if (whiteWon)
         outcome = {.title = "White wins!", .tint = ui::yellow, .celebrate = true};
-    else if (result == Result::BlackWins)
+    else if (result != Result::Draw)
         outcome = {.title = "Black wins!", .tint = blackArmy, .celebrate = true};
-    else if (result == Result::ComputerWins)
-        outcome = ui::Outcome::solo(false);
 
     for (bool white : {true, false}) {
-        const char* points = (result == Result::WhiteWins) == white ? "1" : "0";
+        const char* points = whiteWon == white ? "1" : "0";
         outcome.rows.push_back({.value = result == Result::Draw ? "1/2" : points,
                                 .name = playerName(game.Mode, white),
                                 .badge = piecePicture(coloured(king, white))});

@@ -121,7 +121,7 @@ TEST_F(ChessPlay, TheComputerBeatsAPoorPlayerAndLosesToAGoodOne) {
     app.wait(1);
     paste("1. e4 e5 2. Nf3 d6 3. Bc4 Bg4 4. Nc3 g6 5. Nxe5 Bxd1");
     playOut([](const cgBoard& board) { return cgEngine(board, true, {}).makeMove().front(); });
-    EXPECT_TRUE(app.waitForText("White wins!"));
+    EXPECT_TRUE(app.waitForText("You win!"));
 }
 
 TEST_F(ChessPlay, UndoPasteAndHintsNeverLeaveTheComputerUnasked) {
@@ -165,6 +165,13 @@ TEST_F(ChessPlay, ControlVPastesWithoutCastlingAndADrawEndsPlay) {
     play({"c8e6"});
     EXPECT_FALSE(game().playerCanMove());
     EXPECT_TRUE(app.waitForText("It's a draw!"));
+
+    app.press("Play again");
+    app.wait(2);
+    paste("Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1");
+    play({"f6g8"});
+    EXPECT_FALSE(game().playerCanMove());
+    EXPECT_TRUE(app.waitForText("The same position came three times"));
 }
 
 TEST_F(ChessPlay, ACustomGameHasItsOwnSidesBoardAndLevel) {

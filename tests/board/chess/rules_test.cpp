@@ -105,6 +105,41 @@ TEST(ChessRules, JudgesWhereAGameStands) {
         EXPECT_EQ(judge(position(diagram)), standing) << diagram;
 }
 
+TEST(ChessRules, DrawsAtTheThirdRepetition) {
+    const std::string knightsOut = "Nf3 Nf6 Ng1 Ng8 ";
+    EXPECT_EQ(judge(after(knightsOut)), Standing::Playing);
+    EXPECT_EQ(judge(after(knightsOut + knightsOut)), Standing::Repetition);
+    // The same squares after a castling has been lost are another position.
+    const std::string rooksOut = "Rh2 Kd8 Rh1 Ke8 ";
+    const cgBoard rooks = position("r3k3/8/8/8/8/8/8/4K2R", true);
+    EXPECT_EQ(after(rooksOut + rooksOut, rooks).recurrence().occurrences, 2);
+    EXPECT_EQ(judge(after(rooksOut + rooksOut + rooksOut, rooks)), Standing::Repetition);
+}
+
+TEST(ChessRules, DrawsAfterFiftyMovesWithoutACaptureOrAPawnMove) {
+    cgBoard board = after("e4 e5 d4 d5");
+    EXPECT_EQ(board.recurrence().quietPlies, 0);
+    // Each side walks its pieces about, never twice into the same position.
+    const auto walk = [&board] {
+        for (const cgSimpleMove& move : board.findStrictLegalMoves(board.whiteTurnToMove())) {
+            if (kindOf(board.squares()[move.from]) == pawn || board.squares()[move.to] != noPiece)
+                continue;
+            board.move(move);
+            if ((board.recurrence().occurrences == 1 && !isOver(judge(board))) ||
+                board.recurrence().quietPlies == drawnQuietPlies)
+                return true;
+            board.revert();
+        }
+        return false;
+    };
+    for (int ply = 0; ply < drawnQuietPlies; ++ply) {
+        ASSERT_FALSE(isOver(judge(board))) << board.boardToString();
+        ASSERT_TRUE(walk()) << board.boardToString();
+    }
+    EXPECT_EQ(board.recurrence().quietPlies, drawnQuietPlies);
+    EXPECT_EQ(judge(board), Standing::FiftyMoves);
+}
+
 TEST(ChessRules, PlacesArmiesOnOtherBoardsAndCastlesThere) {
     EXPECT_EQ(generatePlacements(8, 8), position("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR").squares());
     const Placements wide = generatePlacements(10, 8);

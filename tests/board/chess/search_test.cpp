@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace thistlecap::chess {
@@ -49,6 +50,19 @@ TEST(ChessSearch, MatesAtOnceAndDoesNotMistakeStalemateForMate) {
     };
     EXPECT_EQ(standingAfterBest(position("k7/8/1K6/8/8/8/8/n6R")), Standing::Checkmate);
     EXPECT_NE(standingAfterBest(position("k7/P7/8/1K6/8/8/8/8")), Standing::Stalemate);
+}
+
+TEST(ChessSearch, TheSideAheadShunsARepetitionThatTheSideBehindSeeks) {
+    const cgBoard queenUp = position("4k3/8/8/8/8/8/8/3QK3");
+    const cgBoard ahead = after("Qd2 Kf8 Qd1 Ke8 Qd2 Kf8 Qd3 Ke8", queenUp);
+    const MoveList moves = cgEngine(ahead, true, usualDepths).makeMove();
+    const auto repeats =
+        std::ranges::find(moves, "d3d2", [&](const auto& move) { return nameOf(ahead, move); });
+    ASSERT_NE(repeats, moves.end());
+    EXPECT_EQ(repeats->val, 0);
+    EXPECT_GT(moves.front().val, 5000);
+
+    EXPECT_EQ(bestMove(after("Qd2 Kf8 Qd1 Ke8 Qd2 Kf8 Qd1", queenUp)), "f8e8");
 }
 
 TEST(ChessSearch, PruningChangesNoScore) {

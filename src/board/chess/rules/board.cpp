@@ -130,6 +130,36 @@ cgBoard& cgBoard::revertToStart() {
     return *this;
 }
 
+// Takes the moves back on a copy of the squares alone, as far as the last that cannot be undone on a board.
+cgBoard::Recurrence cgBoard::recurrence() const {
+    const auto sameRights = [](const BySide<CastlingState>& a, const BySide<CastlingState>& b) {
+        return std::ranges::equal(a, b, [](const CastlingState& x, const CastlingState& y) {
+            return x.longRights == y.longRights && x.shortRights == y.shortRights;
+        });
+    };
+    Recurrence found;
+    Placements earlier = squares_;
+    auto rights = earlierCastling_.rbegin();
+    for (auto move = moves_.rbegin(); move != moves_.rend(); ++move) {
+        if (move->isNull())
+            continue;
+        const Piece mover = std::exchange(earlier[move->to], noPiece);
+        if (move->isCastling())
+            earlier[move->secondFrom] = std::exchange(earlier[move->secondTo], noPiece);
+        else
+            earlier[move->captureSquare()] = move->capturedType;
+        earlier[move->from] = move->queened ? coloured(pawn, mover > 0) : mover;
+        const BySide<CastlingState>& earlierRights = *rights++;
+        if (move->capturedType != noPiece || kindOf(earlier[move->from]) == pawn)
+            break;
+        ++found.quietPlies;
+        const bool sameSideToMove = found.quietPlies % 2 == 0;
+        if (sameSideToMove && earlier == squares_ && sameRights(earlierRights, castling_))
+            ++found.occurrences;
+    }
+    return found;
+}
+
 void cgBoard::LoadGame(const MoveList& game) {
     for (const cgSimpleMove& given : game) {
         const auto lawful = verifyLegality(given.from, given.dropSquare());

@@ -55,6 +55,13 @@ public:
     /// Also true for a side that started without a rook.
     bool hasCastled(bool white) const { return castling_[white].done; }
 
+    /// Since a pawn last moved or a piece was last taken.
+    struct Recurrence {
+        int quietPlies = 0;
+        int occurrences = 1; ///< Of the position now on the board, with the same side to move and castlings.
+    };
+    Recurrence recurrence() const;
+
     /// Where that side's king stands; nothing once the search has captured it.
     std::optional<Square> kingSquare(bool white) const;
     /// A name such as "e4".

@@ -74,6 +74,11 @@ Standing judge(const cgBoard& board) {
         return checked ? Standing::Checkmate : Standing::Stalemate;
     if (!hasMatingMaterial(board.squares()))
         return Standing::NoMatingMaterial;
+    const cgBoard::Recurrence recurrence = board.recurrence();
+    if (recurrence.occurrences >= drawnOccurrences)
+        return Standing::Repetition;
+    if (recurrence.quietPlies >= drawnQuietPlies)
+        return Standing::FiftyMoves;
     return checked ? Standing::Check : Standing::Playing;
 }
 

@@ -8,9 +8,14 @@ namespace thistlecap::chess {
 int Evaluate(const cgBoard& board);
 
 /// Where a game stands for the side to move.
-enum class Standing { Playing, Check, Checkmate, Stalemate, NoMatingMaterial };
+enum class Standing { Playing, Check, Checkmate, Stalemate, NoMatingMaterial, Repetition, FiftyMoves };
 
-/// Tells whether the game goes on. Repetition and fifty quiet moves are not draws here.
+/// The draws that end a game by themselves, without a claim: a position that has stood on the board three
+/// times, and fifty moves of each side without a capture or a pawn move.
+inline constexpr int drawnOccurrences = 3;
+inline constexpr int drawnQuietPlies = 100;
+
+/// Tells whether the game goes on.
 Standing judge(const cgBoard& board);
 
 /// Whether that standing ends the game.

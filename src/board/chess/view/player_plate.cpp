@@ -43,7 +43,10 @@ Tint PlayerPlate::tint() const {
 }
 
 void PlayerPlate::refresh() {
-    constexpr std::array statusTexts = {"Your move", "Check!", "Checkmate", "Stalemate", "Draw"};
+    // One for each standing.
+    constexpr std::array statusTexts = {"Your move", "Check!", "Checkmate", "Stalemate",
+                                        "Draw",      "Draw",   "Draw"};
+    static_assert(statusTexts.size() == static_cast<std::size_t>(Standing::FiftyMoves) + 1);
     name_->text = playerName(game_->Mode, white_);
     name_->object().localPosition.y = toMove() ? nameY : 0;
     status_->text = statusTexts[static_cast<int>(game_->standing())];
