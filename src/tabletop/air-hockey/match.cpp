@@ -23,6 +23,11 @@ std::optional<GameMode> chosenMode() {
 MainScript::MainScript(Table table, Screens screens) : table_(table), screens_(screens) {
     for (const int player : {1, 2})
         table_.sides[player - 1].goal.entered.add(*this, [this, player] { run(UpdateScore(player)); });
+    // The puck then goes to the other player, served in their half.
+    table_.puck.lingered.add(*this, [this](int player) {
+        if (gameState_ != State::GameOver)
+            run(SetGameService(3 - player));
+    });
     offerScoreToWin(scoreToWin_);
 }
 

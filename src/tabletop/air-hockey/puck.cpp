@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/physics/contact.h"
+#include "engine/scene/game_time.h"
 #include "ui/theme.h"
 
 namespace thistlecap::air_hockey {
@@ -44,6 +45,7 @@ Routine PuckScript::serve(int side) {
     body_.setKinematic(false);
     body_.stop();
     inPlay_ = true;
+    lingering_ = 0;
 }
 
 void PuckScript::goal() {
@@ -56,6 +58,25 @@ void PuckScript::onStep() {
     stayOnTable();
     if (dot(body_.velocity, body_.velocity) > maxVelocity_ * maxVelocity_)
         body_.velocity = unit(body_.velocity) * maxVelocity_;
+    watchForLingering();
+}
+
+// As on a real table, a player may keep the puck on their half for seven seconds at most. Without
+// that, one who never touches it would stall the match for ever.
+void PuckScript::watchForLingering() {
+    constexpr float shotClock = 7;
+    constexpr float crawl = 0.5f; // Slower than this, it will not leave the half by itself.
+    const float half = object().localPosition.z < 0 ? -1.f : 1.f;
+    if (!inPlay_ || gamePause() || body_.speed() >= crawl || half != half_) {
+        lingering_ = 0;
+        half_ = half;
+        return;
+    }
+    lingering_ += gameTime().delta;
+    if (lingering_ >= shotClock) {
+        lingering_ = 0;
+        lingered(half < 0 ? 1 : 2);
+    }
 }
 
 // A person's mallet yields to nothing, and could press the puck through the rim.

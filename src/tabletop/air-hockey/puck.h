@@ -30,6 +30,9 @@ public:
     /// True once for each serve: for the goal that it enters first.
     bool claimGoal() { return std::exchange(inPlay_, false); }
 
+    /// Fires with the player on whose half it has lain for too long.
+    Signal<int> lingered;
+
     void apply(const Preset& preset);
     Body& body() const { return body_; }
 
@@ -43,6 +46,7 @@ private:
 
     Routine serve(int side);
     void stayOnTable();
+    void watchForLingering();
 
     Look look_;
     Body& body_;
@@ -52,6 +56,8 @@ private:
     Vec3 pausedVelocity_{0};
     Vec3 pausedAngularVelocity_{0};
     bool inPlay_ = false;
+    float lingering_ = 0;        // Seconds that it has crawled about on one half.
+    float half_ = 0;             // The sign of z on that half.
     bool sesbekletbool_ = false; // Its sounds are armed.
 };
 

@@ -100,8 +100,9 @@ void GameManager::showWinner(int winner) {
 void GameManager::notify(std::string text) {
     if (notice_)
         notice_->destroy();
-    const int mover = match_.mover();
-    notice_ = ui::announce(std::move(text), ui::playerTint(mover), 1).turned(mover == 1 ? 0.f : 180.f);
+    // The players sit at the left and the right, where all their texts are upright: turned over for
+    // black, the notice would be upside down for both.
+    notice_ = ui::announce(std::move(text), ui::playerTint(match_.mover()), 1);
     ui::playEffect("common/turn", 0.5f);
 }
 

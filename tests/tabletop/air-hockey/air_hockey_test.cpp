@@ -136,6 +136,19 @@ TEST_F(AirHockey, TheComputerClearsThePuckFromAnywhereOnItsHalf) {
     }
 }
 
+TEST_F(AirHockey, APuckLeftLyingOnAHalfGoesOverAndAnIdlePlayerLoses) {
+    begin("2 players");
+    puck().object().at(inWorld({0.3f, -0.7f}));
+    puck().stop();
+    game.wait(6.5f);
+    EXPECT_LT(placeOf("Puck").y, 0);
+    game.wait(1);
+    EXPECT_GT(placeOf("Puck").y, 0) << "seven seconds on one half";
+
+    begin("1 player");
+    EXPECT_TRUE(game.waitForText("You lose", 120)) << match().score(1) << " to " << match().score(2);
+}
+
 TEST_F(AirHockey, APauseFreezesThePuckButNotTimeAndEscapeQuitsOnlyBeforeAMatch) {
     begin("2 players");
     puck().velocity = {9, 0, 0};
