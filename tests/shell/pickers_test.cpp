@@ -1,4 +1,5 @@
 #include "shell/menu_fixture.h"
+#include "shell/music_player.h"
 #include "shell/pickers/reel.h"
 
 #include <set>
@@ -86,6 +87,27 @@ TEST_F(Pickers, TheWheelAnnouncesTheSectorUnderItsTicker) {
     const int sector = spinner::sectorAt(eulerAngles(game.object("spinner").localRotation).z);
     EXPECT_TRUE(game.waitForScene(spinner::sectors[sector - 1].scene, 4));
 }
+
+/// With the music switch at 0 (on) or 1 (off).
+class WheelMusic : public ShellTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WheelMusic, TheWheelSilencesTheMusicOnlyUntilItsGameBegins) {
+    store().set("sound", GetParam());
+    game.load("sahne");
+    game.press("Wheel");
+    game.wait(1.2f);
+    const AudioSource& music = music_redirect::redirect()->source;
+    EXPECT_EQ(music.volume, 0);
+
+    game.keyDown("Space");
+    ASSERT_TRUE(game.waitUntil([this] { return game.shows("Stopping..."); }));
+    game.keyUp("Space");
+    ASSERT_TRUE(game.waitUntil([this] { return game.sceneName() != "sahne"; }, 8));
+    game.wait(1.1f);
+    EXPECT_EQ(music.volume, GetParam() == 0 ? 0.2f : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, WheelMusic, testing::Values(0, 1));
 
 TEST_F(Pickers, TheDieStaysInItsTrayAndLeadsWhereItsFacePoints) {
     std::set<int> faces;

@@ -15,16 +15,19 @@ void menu_controller::onStart() {
 void menu_controller::random_game() {
     random_open_ = !random_open_;
     parts_.spin_anim.setShown(!random_open_);
-    music_redirect* player = music_redirect::redirect();
     if (random_open_) {
         swapPanels(parts_.random_panel, "spinner_open", parts_.game_container, "container_close");
-        if (player)
+        if (music_redirect* player = music_redirect::redirect())
             player->stop_music();
     } else {
         swapPanels(parts_.game_container, "container_open", parts_.random_panel, "spinner_close");
-        if (player && ui::musicOn())
-            player->play_music();
+        resumeMusic();
     }
+}
+
+void menu_controller::resumeMusic() {
+    if (music_redirect* player = music_redirect::redirect(); player && ui::musicOn())
+        player->play_music();
 }
 
 void menu_controller::swapPanels(Animator& opening, std::string_view openState, Animator& closing,

@@ -20,6 +20,9 @@ public:
 
     /// Opens the wheel, or closes it.
     void random_game();
+    /// Fades the music back in, unless it is switched off. The wheel's game needs it as much as the list
+    /// does.
+    void resumeMusic();
     /// Clicks, and loads a scene at once.
     void redirect(const std::string& sceneName);
     /// Clicks, while effects are on.

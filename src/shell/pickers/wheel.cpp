@@ -98,6 +98,7 @@ void spinner::countDown() {
     if (wait_time_ <= 0) {
         state_ = State::Leaving;
         fade_.FadeToLevel(chosen_.scene);
+        leaving();
         return;
     }
     wait_time_ -= gameTime().delta;

@@ -29,6 +29,7 @@ public:
         : spinner_items_(std::move(highlights)), loading_text_(status), fade_(fade) {}
 
     Signal<> stopped; ///< It has picked a game.
+    Signal<> leaving; ///< Its countdown has run out, and the fade to the game has begun.
 
     /// The sector, 1 to 8, for the wheel's angle.
     static int sectorAt(float angle);

@@ -118,6 +118,8 @@ void addWheel(const MainMenu& menu, Button& opener) {
         menu_controller::Parts{menu.canvas.fade, addSwapAnimation(menu.home, "container"),
                                addSwapAnimation(panel, "spinner"), addHint(opener)});
     opener.clicked.add([&controller] { controller.random_game(); });
+    // The wheel silenced the music as it opened, and nothing else would bring it back.
+    wheel.leaving.add([&controller] { controller.resumeMusic(); });
 
     ui::button(column, "Spin", {0, -190}, [&wheel] { wheel.turn_button(); },
                {.size = {700, 150}, .tint = ui::green, .icon = "icons/restart", .textSize = 76});
