@@ -34,11 +34,14 @@ bool TouchContBomb::isTouched() const {
 void TouchContBomb::pop() {
     deydi_ = true;
     burst();
+    object().destroy(lingersFor);
+    // Once time is up a pop is only for show, so that the chips keep the scores of the result.
+    if (board_.frozen())
+        return;
     board_.countPop(HangiRenk, bombavar);
     // The number faces whoever gets it, as their score does.
     const float facing = eulerAngles(board_.chip(HangiRenk).object().rotation()).z;
     ui::floatText(bombavar ? "-3" : "+1", stagePosition(object()), ui::playerTint(HangiRenk).light(), facing);
-    object().destroy(lingersFor);
 }
 
 void TouchContBomb::lock() {

@@ -19,12 +19,16 @@ public:
 
     void countPop(int player, bool bomb);
     void reset();
+    /// Makes the scores final: the result is read from them, so no later pop may count.
+    void freeze() { frozen_ = true; }
+    bool frozen() const { return frozen_; }
 
 private:
     void set(int player, int score);
 
     std::vector<Ref<ui::ScoreChip>> chips_;
     int target_;
+    bool frozen_ = false;
 };
 
 } // namespace thistlecap::ball_pop
