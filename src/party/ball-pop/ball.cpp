@@ -8,6 +8,8 @@
 #include "ui/effects.h"
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 namespace thistlecap::ball_pop {
 namespace {
 
@@ -34,11 +36,17 @@ bool TouchContBomb::isTouched() const {
 void TouchContBomb::pop() {
     deydi_ = true;
     burst();
-    board_.countPop(HangiRenk, bombavar);
+    object().destroy(lingersFor);
+    // Once time is up a pop is only for show, so that the chips keep the scores of the result.
+    if (board_.frozen())
+        return;
+    const int change = board_.countPop(HangiRenk, bombavar);
+    if (change == 0)
+        return;
     // The number faces whoever gets it, as their score does.
     const float facing = eulerAngles(board_.chip(HangiRenk).object().rotation()).z;
-    ui::floatText(bombavar ? "-3" : "+1", stagePosition(object()), ui::playerTint(HangiRenk).light(), facing);
-    object().destroy(lingersFor);
+    ui::floatText(fmt::format("{:+}", change), stagePosition(object()), ui::playerTint(HangiRenk).light(),
+                  facing);
 }
 
 void TouchContBomb::lock() {

@@ -34,6 +34,7 @@ void KazanmaTime::onFrame() {
         return;
     OyunBitti_ = true;
     clock_.finish();
+    board_.freeze();
     const std::string tally = fmt::format("{} of {} points", scores.front(), board_.target());
     run(sonuctime(solo ? ui::Outcome::solo(reachedTarget, tally) : ui::Outcome::highestWins(scores),
                   reachedTarget));

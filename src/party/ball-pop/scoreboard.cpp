@@ -15,14 +15,16 @@ std::vector<int> Scoreboard::scores() const {
     return all;
 }
 
-void Scoreboard::countPop(int player, bool bomb) {
+int Scoreboard::countPop(int player, bool bomb) {
     const int before = store().getInt(scoreKeys[player - 1]);
-    set(player, scoreAfterPop(before, bomb));
-    if (!bomb || before < bombCost)
-        return;
-    Color& text = chip(player).label().style.color;
-    text = ui::red.top;
-    after(0.75f, [&text] { text = ui::cream.top; });
+    const int now = scoreAfterPop(before, bomb);
+    set(player, now);
+    if (bomb && before >= bombCost) {
+        Color& text = chip(player).label().style.color;
+        text = ui::red.top;
+        after(0.75f, [&text] { text = ui::cream.top; });
+    }
+    return now - before;
 }
 
 void Scoreboard::reset() {

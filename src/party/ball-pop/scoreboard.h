@@ -17,14 +17,19 @@ public:
     std::vector<int> scores() const;
     ui::ScoreChip& chip(int player) const { return *chips_[player - 1]; }
 
-    void countPop(int player, bool bomb);
+    /// Returns how much the player's score changed: a bomb takes no more than there is.
+    int countPop(int player, bool bomb);
     void reset();
+    /// Makes the scores final: the result is read from them, so no later pop may count.
+    void freeze() { frozen_ = true; }
+    bool frozen() const { return frozen_; }
 
 private:
     void set(int player, int score);
 
     std::vector<Ref<ui::ScoreChip>> chips_;
     int target_;
+    bool frozen_ = false;
 };
 
 } // namespace thistlecap::ball_pop

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace thistlecap::falling_blocks {
 
 RandomFallTetragon::RandomFallTetragon(party::CountdownClock& timerp1, ui::ResultPanel& gameoverPanel)
@@ -59,8 +61,9 @@ void RandomFallTetragon::onFrame() {
 ui::Outcome RandomFallTetragon::outcome() const {
     if (store().getInt(soloLostKey) == 1)
         return ui::Outcome::solo(false, timeIsUp_ ? "Time ran out" : "The ball fell off the tower");
-    if (PlayerCount == 1)
-        return ui::Outcome::solo(true, fmt::format("Down with {:.0f} s to spare", clock_.secondsLeft()));
+    if (PlayerCount == 1) // In whole seconds up, as the stopped clock shows them.
+        return ui::Outcome::solo(true,
+                                 fmt::format("Down with {} s to spare", std::ceil(clock_.secondsLeft())));
     const int winner = store().getInt(winnerKey);
     ui::Outcome result = winner == drawCode ? ui::Outcome::draw() : ui::Outcome::win(winner);
     result.detail = winner == drawCode ? "Every ball fell off" : "First to the bottom";

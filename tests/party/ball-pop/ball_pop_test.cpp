@@ -1,10 +1,12 @@
 #include "driver/driver.h"
+#include "engine/store/store.h"
 #include "party/ball-pop/ball.h"
 #include "party/ball-pop/keys.h"
 #include "party/ball-pop/rules.h"
 #include "party/clock/clock.h"
 #include "ui/result_panel.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace thistlecap::ball_pop {
@@ -20,17 +22,27 @@ protected:
         game.wait(2.3f);
     }
 
-    /// Taps a ball of one colour about twice a second, until the result shows.
-    void playAs(int player) {
-        while (!scene().find<ui::ResultPanel>() && gameTime().sinceLoad < 60) {
-            for (TouchContBomb* ball : scene().findAll<TouchContBomb>())
-                if (ball->HangiRenk == player && !ball->bombavar && !ball->popped() &&
-                    Rect{.size = {22, 11}}.contains(ball->object().position())) {
-                    game.tap(game.stagePoint(ball->object()));
-                    break;
-                }
+    /// A ball of this player's colour that is in the field, if there is one.
+    static TouchContBomb* ballOf(int player) {
+        for (TouchContBomb* ball : scene().findAll<TouchContBomb>())
+            if (ball->HangiRenk == player && !ball->bombavar && !ball->popped() &&
+                Rect{.size = {22, 11}}.contains(ball->object().position()))
+                return ball;
+        return nullptr;
+    }
+
+    /// Taps a ball of one colour about twice a second, until `over` holds.
+    void playAs(int player, const std::function<bool()>& over) {
+        while (!over() && gameTime().sinceLoad < 60) {
+            if (TouchContBomb* ball = ballOf(player))
+                game.tap(game.stagePoint(ball->object()));
             game.wait(0.4f);
         }
+    }
+
+    /// The same, until the result shows.
+    void playAs(int player) {
+        playAs(player, [] { return scene().find<ui::ResultPanel>() != nullptr; });
         game.wait(0.5f);
     }
 
@@ -67,6 +79,22 @@ TEST_F(BallPop, TheBestScoreWinsAndATieIsADraw) {
         EXPECT_EQ(game.sceneName(), "BallPopMenu");
         EXPECT_EQ(gameTime().scale, 1);
     }
+}
+
+TEST_F(BallPop, APopAfterTheEndChangesNeitherTheScoresNorTheirChips) {
+    begin("2 players", 2);
+    playAs(1, [] { return party::gameIsFinished(party::TimerPush); });
+    game.wait(0.1f);
+    const int final = store().getInt("RedSkor");
+    ASSERT_GT(final, 0);
+    const Ref<TouchContBomb> late = ballOf(1);
+    ASSERT_TRUE(late);
+    game.tap(game.stagePoint(late->object()));
+    ASSERT_TRUE(late && late->popped());
+    EXPECT_EQ(store().getInt("RedSkor"), final);
+    EXPECT_EQ(scene().find<Scoreboard>()->chip(1).label().text, std::to_string(final));
+    game.wait(3);
+    EXPECT_TRUE(game.shows(std::to_string(final)));
 }
 
 TEST_F(BallPop, AGameLeftAfterItsEndDoesNotEndTheNext) {

@@ -1,10 +1,12 @@
 #include "driver/driver.h"
 #include "engine/render/camera.h"
+#include "party/clock/clock.h"
 #include "party/falling-blocks/ball.h"
 #include "party/falling-blocks/block.h"
 #include "party/falling-blocks/keys.h"
 #include "ui/result_panel.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace thistlecap::falling_blocks {
@@ -54,6 +56,9 @@ TEST_F(FallingBlocks, EveryTowerCanBeWonAndLost) {
         begin("1 player", variant);
         play(1, fromTheTop);
         EXPECT_TRUE(game.waitForText("Play again") && game.shows("You win!")) << variant;
+        const std::string stoppedAt = scene().find<party::CountdownClock>()->timeText().text; // "00 : 12"
+        EXPECT_TRUE(game.shows(fmt::format("Down with {} s to spare", std::stoi(stoppedAt.substr(5)))))
+            << stoppedAt;
 
         begin("1 player", variant);
         play(1, farDownOneSide);
