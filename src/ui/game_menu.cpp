@@ -46,7 +46,7 @@ Object& GameMenu::row(float height) {
 }
 
 std::vector<Ref<Button>> GameMenu::playerCounts(const std::vector<int>& counts,
-                                                std::function<void(int)> onChoice) {
+                                                std::function<void(int)> onChoice, SeatTints seatTints) {
     constexpr float height = 230;
     constexpr float pitch = (columnWidth + gap) / 2;
     const int total = static_cast<int>(counts.size());
@@ -57,8 +57,9 @@ std::vector<Ref<Button>> GameMenu::playerCounts(const std::vector<int>& counts,
         for (int i = 0; i < inRow; ++i) {
             const int count = counts[first + i];
             const Vec2 size{inRow == 1 ? columnWidth : pitch - gap, height};
-            buttons.emplace_back(playerCountButton(line, count, {spread(i, inRow, pitch), 0}, size,
-                                                   [onChoice, count] { onChoice(count); }));
+            buttons.emplace_back(playerCountButton(
+                line, count, {spread(i, inRow, pitch), 0}, size, [onChoice, count] { onChoice(count); },
+                seatTints ? seatTints(count) : std::vector<Tint>()));
         }
     }
     return buttons;
@@ -79,16 +80,19 @@ Button& GameMenu::button(std::string caption, Action onClick, Tint tint, Picture
                       {.size = {columnWidth, 124}, .tint = tint, .icon = icon, .textSize = 56});
 }
 
-Button& playerCountButton(Object& parent, int count, Vec2 place, Vec2 size, Action onClick) {
+Button& playerCountButton(Object& parent, int count, Vec2 place, Vec2 size, Action onClick,
+                          std::vector<Tint> tints) {
+    for (int player = static_cast<int>(tints.size()) + 1; player <= count; ++player)
+        tints.push_back(playerTint(player));
     const std::string caption = fmt::format("{} player{}", count, count == 1 ? "" : "s");
     Button& made =
         button(parent, caption, place, std::move(onClick), {.size = size, .tint = cream, .textSize = 56});
     Object& face = faceOf(made).object();
     face.findChild("label")->localPosition.y = -0.24f * size.y;
     drawing(face, "players",
-            [count](Painter& painter) {
+            [count, tints](Painter& painter) {
                 for (int i = 0; i < count; ++i)
-                    paintPuck(painter, {spread(i, count, 82), 0}, 36, playerTint(i + 1));
+                    paintPuck(painter, {spread(i, count, 82), 0}, 36, tints[i]);
             })
         .object()
         .at(0, 0.17f * size.y);

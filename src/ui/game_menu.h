@@ -18,8 +18,13 @@ public:
     /// Adds the round button named "back" to the top left corner.
     Button& backButton(Action onBack);
 
-    /// Big buttons captioned "1 player", "2 players" and so on, two to a row.
-    std::vector<Ref<Button>> playerCounts(const std::vector<int>& counts, std::function<void(int)> onChoice);
+    /// The colours of the pieces that so many players have.
+    using SeatTints = std::function<std::vector<Tint>(int count)>;
+
+    /// Big buttons captioned "1 player", "2 players" and so on, two to a row. Their pieces are in the
+    /// players' colours, or in those that a game gives its seats.
+    std::vector<Ref<Button>> playerCounts(const std::vector<int>& counts, std::function<void(int)> onChoice,
+                                          SeatTints seatTints = {});
     /// A heading over a row of choices, of which one is on.
     std::vector<Ref<Toggle>> options(std::string heading, const std::vector<std::string>& captions,
                                      int chosen, std::function<void(int)> onChoice);
@@ -35,8 +40,10 @@ private:
     float height_ = 0;
 };
 
-/// A big cream button that shows a piece for each player, captioned "1 player", "2 players" and so on.
-Button& playerCountButton(Object& parent, int count, Vec2 place, Vec2 size, Action onClick);
+/// A big cream button that shows a piece for each player, captioned "1 player", "2 players" and so on. The
+/// pieces are in the players' colours unless `tints` gives others.
+Button& playerCountButton(Object& parent, int count, Vec2 place, Vec2 size, Action onClick,
+                          std::vector<Tint> tints = {});
 /// Paints a game's picture on a cream card `width` wide.
 void paintPictureCard(Painter& painter, Picture art, float width);
 

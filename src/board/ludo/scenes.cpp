@@ -31,10 +31,21 @@ void buildMenu(Scene& scene) {
     shell::GameMenu menu(
         scene, title, tile,
         "Roll a 6 to set out. Send rivals back, rest on stars and bring all four pieces home!");
-    menu.playerCounts({2, 3, 4}, [&fade = menu.canvas.fade](int players) {
-        shared<Choice>().howManyPlayers = players;
-        fade.FadeToLevel(playScene);
-    });
+    // Two players play red and green, from opposite corners.
+    const auto colours = [](int players) {
+        const Match match(players);
+        std::vector<Tint> tints;
+        for (const Colour colour : match.colours())
+            tints.push_back(tintOf(colour));
+        return tints;
+    };
+    menu.playerCounts(
+        {2, 3, 4},
+        [&fade = menu.canvas.fade](int players) {
+            shared<Choice>().howManyPlayers = players;
+            fade.FadeToLevel(playScene);
+        },
+        colours);
     alwaysClicks(menu.button(
         "Quit", [] { services().quit(); }, ui::plum));
 }

@@ -75,9 +75,12 @@ void GameInterfaceManager::ShowEndGamePanel(Turn winner, bool byTime) {
         outcome.celebrate = winner == Turn::PLAYER_1;
         outcome.title = outcome.celebrate ? "You win!" : "Computer wins!";
     }
-    if (byTime)
+    if (byTime) {
+        // Named as on the player's own side of the board.
+        const bool you = mode_ == GameMode::AGAINST_AI;
         outcome.detail =
-            std::string(ui::playerName(static_cast<int>(opponentOf(winner)))) + " ran out of time.";
+            (you ? std::string("You") : sideOf(opponentOf(winner)).name->text) + " ran out of time.";
+    }
     after(resultDelay, [this, outcome] { panelEndGame_.show(outcome); });
 }
 

@@ -19,7 +19,14 @@ void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
                          "Roll the die. Climb the ladders, dodge the snakes and land exactly on 100!");
     auto& script = menu.root().add<MainMenuScript>(menu.canvas.fade);
-    menu.playerCounts({1, 2, 3, 4}, [&script](int players) { script.play(players); });
+    const auto colours = [](int players) {
+        std::vector<Tint> tints;
+        for (int colour = 0; colour < players; ++colour)
+            tints.push_back(tintOf(colour));
+        return tints;
+    };
+    menu.playerCounts(
+        {1, 2, 3, 4}, [&script](int players) { script.play(players); }, colours);
 
     Object& row = menu.row(116);
     const ui::ButtonStyle style{.size = {382, 116}, .tint = ui::plum};

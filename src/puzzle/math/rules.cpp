@@ -18,7 +18,9 @@ struct Strength {
     float slowest;
     int costlyMisses; ///< Out of four.
 };
-constexpr std::array<Strength, 3> strengths{{{4, 1, 1.7f, 3}, {3, 1, 1.4f, 2}, {2, 0.5f, 0.75f, 4}}};
+// A miss that cost a point as often as a try is right would leave the computer near zero, or below it, so
+// that a player who never answered would win. Only the quickest pays for most of its misses.
+constexpr std::array<Strength, 3> strengths{{{4, 1, 1.7f, 0}, {3, 1, 1.4f, 0}, {2, 0.5f, 0.75f, 3}}};
 
 Operator fetch_transaction(const Settings& settings, Random& random) {
     std::vector<Operator> inUse;

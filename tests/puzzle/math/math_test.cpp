@@ -69,6 +69,13 @@ TEST_F(MathGame, TheComputerBeatsAGuesserAndLosesToOneWhoKnows) {
     }
 }
 
+TEST_F(MathGame, AtEveryStrengthTheComputerBeatsAPlayerWhoNeverAnswers) {
+    for (const char* strength : {"Easy", "Medium", "Hard"}) {
+        begin({"1 player", strength});
+        EXPECT_TRUE(game.waitForText("You lose", 62)) << strength;
+    }
+}
+
 TEST_F(MathGame, NoDuelStartsWithoutAnOperator) {
     game.load("MathGameMain");
     for (const char* choice : {"+", "–", "2 players", "1 player"})
