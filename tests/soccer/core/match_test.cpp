@@ -84,6 +84,13 @@ TEST_F(MatchTest, OnlyARealPullOnOnesOwnTurnFlicks) {
     EXPECT_EQ(std::pair(state().opponent.passes, state().opponent.shoots), std::pair(0, 1));
 }
 
+TEST_F(MatchTest, AFingerThatLandsJustBesideADiscTakesIt) {
+    kickOff();
+    const Vec2 beside = Vec2(game.object("PlayerUnit-2").position()) + Vec2(0, 1.25f);
+    game.drag(onStage(beside), onStage(beside - Vec2(3, 0)));
+    EXPECT_TRUE(state().shootHappened);
+}
+
 TEST_F(MatchTest, ASecondFingerFreezesTheAimAndAPauseDropsIt) {
     kickOff();
     const Flick& control = *game.object("PlayerUnit-2").get<Flick>();

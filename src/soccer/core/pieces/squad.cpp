@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/touch_area.h"
 #include "soccer/core/flick/flick.h"
 #include "soccer/core/look/badges.h"
 #include "soccer/core/look/disc_face.h"
@@ -19,9 +20,15 @@ struct Glide {
     Vec2 to;
 };
 
+void setSolid(Object& disc, bool solid) {
+    disc.get<Collider>()->setEnabled(solid);
+    if (auto* area = disc.get<TouchArea>())
+        area->setEnabled(solid);
+}
+
 Routine glide(std::vector<Glide> glides, float speed) {
     for (const Glide& each : glides) {
-        each.disc->get<Collider>()->setEnabled(false);
+        setSolid(*each.disc, false);
         each.disc->get<Body>()->stop();
     }
     for (float progress = 0; progress < 1;) {
@@ -31,7 +38,7 @@ Routine glide(std::vector<Glide> glides, float speed) {
         co_await nextFrame();
     }
     for (const Glide& each : glides)
-        each.disc->get<Collider>()->setEnabled(true);
+        setSolid(*each.disc, true);
 }
 
 } // namespace

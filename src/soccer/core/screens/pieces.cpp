@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/line.h"
+#include "engine/widgets/touch_area.h"
 #include "soccer/core/formations.h"
 #include "soccer/core/look/disc_face.h"
 #include "soccer/core/pieces/ball.h"
@@ -28,6 +29,9 @@ struct Heft {
 constexpr Heft discHeft{.radius = discRadius, .mass = 1.15f, .drag = 1.2f, .slowing = 5};
 constexpr Heft ballHeft{.radius = ballRadius, .mass = 0.6f, .drag = 0.5f, .slowing = 4.5f};
 
+/// A person's disc also takes a finger that lands a little beside it, since it is smaller than a button:
+/// this reach covers 115 px of the stage.
+constexpr float fingerReach = 1.3f;
 constexpr int ringOrder = -5;
 constexpr int ballOrder = 1;
 
@@ -71,6 +75,9 @@ Object& addDisc(Scene& scene, GlobalGameManager& manager, const char* tag, Vec2 
         return disc;
     }
     disc.add<playerColliderManager>().donenalan = twirl;
+    // A penalty taker keeps goal as well, and its keeper follows the mouse that no touch area took.
+    if (!manager.fixture.isPenaltyKick)
+        disc.add<TouchArea>(fingerReach);
     if (manager.set.addShooter)
         manager.set.addShooter(disc);
     else
