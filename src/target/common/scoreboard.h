@@ -72,7 +72,8 @@ private:
 /// A player's name in their colour, for a label.
 std::string colouredName(int player);
 
-/// Shows an outcome with its sound at a volume, and stops time a while later.
-Routine conclude(Ref<ui::ResultPanel> panel, ui::Outcome outcome, float volume, float freezeDelay);
+/// Ends the turns on the board, shows an outcome with its sound at a volume, and stops time a while later.
+Routine conclude(const Scoreboard& board, Ref<ui::ResultPanel> panel, ui::Outcome outcome, float volume,
+                 float freezeDelay);
 
 } // namespace thistlecap::target
