@@ -108,7 +108,12 @@ std::string colouredName(int player) {
     return std::string(tag) + ui::playerName(player) + "</color>";
 }
 
-Routine conclude(Ref<ui::ResultPanel> panel, ui::Outcome outcome, float freezeDelay) {
+Routine conclude(const Scoreboard& board, Ref<ui::ResultPanel> panel, ui::Outcome outcome,
+                 float freezeDelay) {
+    // Nobody is to play any more.
+    board.say("");
+    if (!board.solo())
+        board.showTurn(0);
     panel->show(outcome.silent());
     ui::playEffect(outcome.sound, ui::jingleVolume);
     co_await seconds(freezeDelay);

@@ -72,7 +72,7 @@ private:
 /// A player's name in their colour, for a label.
 std::string colouredName(int player);
 
-/// Shows an outcome with its jingle, and stops time a while later.
-Routine conclude(Ref<ui::ResultPanel> panel, ui::Outcome outcome, float freezeDelay);
+/// Ends the turns on the board, shows an outcome with its jingle, and stops time a while later.
+Routine conclude(const Scoreboard& board, Ref<ui::ResultPanel> panel, ui::Outcome outcome, float freezeDelay);
 
 } // namespace thistlecap::target

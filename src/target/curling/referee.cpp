@@ -110,7 +110,7 @@ Routine kacpuanalti::sonuctime() {
         stone().flick.object().hide();
     }
     co_await seconds(0.5f);
-    co_await target::conclude(match_.result, outcome, 3.7f);
+    co_await target::conclude(match_.board, match_.result, outcome, 3.7f);
 }
 
 } // namespace thistlecap::curling

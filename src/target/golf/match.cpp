@@ -106,7 +106,7 @@ Routine kacpuanaltiGame3::endCourse() {
         co_return;
     }
     const ui::Outcome outcome = match_.board.ranking();
-    co_await target::conclude(match_.result, outcome, 2.5f);
+    co_await target::conclude(match_.board, match_.result, outcome, 2.5f);
 }
 
 } // namespace thistlecap::golf

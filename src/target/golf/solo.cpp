@@ -85,7 +85,7 @@ Routine MiniGolfRandomp1::p1wintime(bool won) {
     const std::string tally =
         std::to_string(card_.score()) + " of " + std::to_string(run_.courses) + " holes";
     const ui::Outcome outcome = ui::Outcome::solo(won, tally);
-    co_await target::conclude(run_.result, outcome, 2);
+    co_await target::conclude(run_.board, run_.result, outcome, 2);
 }
 
 } // namespace thistlecap::golf

@@ -124,7 +124,7 @@ Routine kacpuanaltipenalti::sonuctime() {
         co_await seconds(1.75f);
     }
     celebrate(false);
-    co_await target::conclude(match_.result, outcome, 3);
+    co_await target::conclude(match_.board, match_.result, outcome, 3);
 }
 
 } // namespace thistlecap::penalty

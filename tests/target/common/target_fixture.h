@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "engine/physics/body.h"
+#include "engine/render/label.h"
 #include "engine/scene/game_time.h"
 #include "target/common/scoreboard.h"
 #include "target/common/shooters.h"
@@ -35,6 +36,13 @@ protected:
     }
     ScoreCard& card(int player) const {
         return *game.object("card " + std::to_string(player)).get<ScoreCard>();
+    }
+    /// Whether the board has stopped naming anyone to play.
+    bool turnsEnded(int players) const {
+        for (int player = 1; player <= players; ++player)
+            if (card(player).myTurn)
+                return false;
+        return game.object("status").findChild("label")->get<Label>()->text.empty();
     }
 
     Driver game;

@@ -74,6 +74,7 @@ TEST_F(Curling, EveryPlayerMeetsTheSameLayoutsAndTheBestTotalWins) {
         }
         EXPECT_EQ(stones, players * stonesEach);
         EXPECT_TRUE(game.shows(title));
+        EXPECT_TRUE(turnsEnded(players));
     }
 }
 

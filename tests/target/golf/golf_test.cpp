@@ -118,6 +118,7 @@ TEST_F(Golf, AMatchRunsOverReloadsAndTheMostHolesWin) {
         while (nextTurn())
             ready()->object().tag == scorer ? holeOut() : wasteShot();
         EXPECT_TRUE(game.shows(title));
+        EXPECT_TRUE(turnsEnded(players));
         if (*scorer)
             EXPECT_TRUE(game.shows("3"));
         else
