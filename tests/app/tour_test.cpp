@@ -138,13 +138,15 @@ std::vector<double> stretchLevels(const std::vector<float>& mix) {
     return levels;
 }
 
-/// The level that half of the stretches in which anything is heard reach.
-double typicalLevel(std::vector<double> levels) {
+/// How loud the loud moments of play are: the level that one in ten of the stretches in which anything is
+/// heard reaches. Unlike an average, it hardly depends on how often something happens.
+double loudMoments(std::vector<double> levels) {
     std::erase_if(levels, [](double level) { return level < -60; });
     if (levels.empty())
         return -120;
-    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
-    return levels[levels.size() / 2];
+    const auto tenth = levels.begin() + static_cast<std::ptrdiff_t>(levels.size() * 9 / 10);
+    std::ranges::nth_element(levels, tenth);
+    return *tenth;
 }
 
 class ListeningTour : public Tour {
@@ -174,7 +176,7 @@ TEST_F(ListeningTour, EveryGameIsAboutAsLoudAsTheNextAndNoneClips) {
         }();
         mix.erase(endingStart, mix.end());
 
-        const double play = typicalLevel(stretchLevels(mix));
+        const double play = loudMoments(stretchLevels(mix));
         const double end = std::ranges::max(stretchLevels(ending));
         // The limiter keeps the sum within full scale; it should seldom have to.
         const auto limited = [](const std::vector<float>& samples) {
@@ -184,8 +186,8 @@ TEST_F(ListeningTour, EveryGameIsAboutAsLoudAsTheNextAndNoneClips) {
             static_cast<double>(limited(mix) + limited(ending)) / (mix.size() + ending.size());
         std::printf("%-20s play %4.0f dB, ending %4.0f dB, at the limiter %.4f%%\n", game.name.c_str(), play,
                     end, 100 * share);
-        EXPECT_GT(play, -35) << game.name;
-        EXPECT_LT(play, -18) << game.name;
+        EXPECT_GT(play, -27) << game.name;
+        EXPECT_LT(play, -15) << game.name;
         EXPECT_GT(end, -26) << game.name;
         EXPECT_LT(end, -14) << game.name;
         EXPECT_LT(share, 5e-4) << game.name;

@@ -95,7 +95,7 @@ void duvaradeyerse::onTriggerEnter(const Contact& contact) {
     if (!contact.other.get<p1hareketkodu>())
         return;
     efekt_.show();
-    ui::playEffect("common/pop-high", 0.25f);
+    ui::playEffect("common/pop-high", 0.45f);
     after(0.1f, [this] { efekt_.hide(); });
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float comebackTime = 1;
 constexpr float endShatterDelay = 1;
-constexpr float engineVolume = 0.2f;
+constexpr float engineVolume = 0.35f;
 /// The share of the way to its goal that the glow's size goes in a second.
 constexpr float glowRate = 0.45f;
 
@@ -81,7 +81,7 @@ void p1hareketkodu::onTriggerEnter(const Contact& contact) {
     if (contact.other.tag == centreTag && !decided()) {
         arrive();
     } else if (contact.other.tag == sawTag || contact.other.tag == borderTag) {
-        party::playVaried("common/crack", 0.5f);
+        party::playVaried("common/crack", 0.8f);
         shatter(State::Shattered);
         comeback_ = after(comebackTime, [this] { comeBack(); });
     }
@@ -91,7 +91,7 @@ void p1hareketkodu::onTriggerStay(const Contact& contact) {
     if (contact.other.tag != stopTag || state_ != State::Sliding)
         return;
     comeBack();
-    ui::playEffect("common/thud", 0.15f);
+    ui::playEffect("common/thud", 0.3f);
 }
 
 void p1hareketkodu::arrive() {

@@ -45,7 +45,7 @@ void PatlamaSayici::pop(popit::BubbleFace& bubble) {
     if (bubble.sunk())
         return;
     bubble.sink();
-    popit::playPop(0.6f);
+    popit::playPop(0.45f);
     burstIfDone();
 }
 

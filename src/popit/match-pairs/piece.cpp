@@ -25,7 +25,7 @@ void TouchCont::onPointerDown(const Pointer& pointer) {
     LockedFingerID_ = pointer.id;
     body_.gravity = false;
     tween::scale(look_, 1.3f, 0.15f).ease(Ease::OutBack);
-    ui::playEffect("common/pop-high", 0.3f);
+    ui::playEffect("common/pop-high", 0.5f);
 }
 
 void TouchCont::onFrame() {

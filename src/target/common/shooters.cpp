@@ -70,7 +70,7 @@ void Shooter::onShot(float power) {
     mesafe_ = 0;
     turnState(kind_.armedBy).canShoot = false;
     turnState(kind_.sides).countFlick(side(), power);
-    ui::playEffect("common/flick", 0.3f);
+    ui::playEffect("common/flick", 0.5f);
     cancelWait();
     wait_ = run(playOut());
     shot();
