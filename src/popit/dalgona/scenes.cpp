@@ -26,10 +26,14 @@ struct Layout {
     Vec2 button;
     Vec2 meter;
     float controlsScale;
+    /// A needle for a quarter of the table is shorter and leans down a little from its slant, so that it
+    /// keeps to its player's mat wherever the shape leads it.
+    float needleScale = 1;
+    float needleLean = 0;
 };
 constexpr Layout soloLayout{{340, 0}, 2.08f, {-540, 230}, {-540, -150}, 1.6f};
 constexpr Layout halfLayout{{0, -140}, 1.52f, {250, 346}, {-190, 360}, 1};
-constexpr Layout quarterLayout{{-176, 0}, 1.02f, {256, 90}, {256, -142}, 0.98f};
+constexpr Layout quarterLayout{{-176, 0}, 1.02f, {256, 90}, {256, -142}, 0.98f, 0.75f, 10};
 
 /// Gives a scene the kit's sound manager, and the switch that silences this game alone.
 void addKitSound(Scene& scene, Object& switchParent, Vec2 switchPlace) {
@@ -69,9 +73,9 @@ void paintCloth(Painter& painter) {
         painter.box({{0, ui::spread(row, rows, 164)}, {1864, 36}}, 0, thread);
 }
 
-Object& addNeedle(Object& board, const popit::Station& station, float scale) {
+Object& addNeedle(Object& board, const popit::Station& station, float scale, float lean) {
     constexpr float width = 150;
-    Object& needle = board.child("needle").turned(station.facing()).scaled(scale);
+    Object& needle = board.child("needle").turned(station.facing() - lean).scaled(scale);
     // Its point is the lower left corner of the picture.
     needle.add<Sprite>(Picture("dalgona/needle", station.tint()), width).offset = Vec2(width / 2);
     return needle;
@@ -93,8 +97,10 @@ gameController& addBoard(Object& table, const popit::Station& station, int playe
         ui::playerButton(board, station.player, station.place(layout.button), 122 * layout.controlsScale);
     const TextStyle caption{.size = 60 * layout.controlsScale, .color = ui::textOn(station.tint().top)};
     ui::label(ui::faceOf(button).object(), "Tap", {0, 0}, caption).object().turned(station.facing());
-    return board.add<gameController>(candy, addNeedle(board, station, std::sqrt(layout.candyScale)), meter,
-                                     button);
+    return board.add<gameController>(
+        candy,
+        addNeedle(board, station, layout.needleScale * std::sqrt(layout.candyScale), layout.needleLean),
+        meter, button);
 }
 
 void buildGame(Scene& scene) {

@@ -27,7 +27,9 @@ struct Layout {
 };
 constexpr Layout soloLayout{{250, 0}, 1.85f, {-640, 170}, 1.65f, {-640, -250}};
 constexpr Layout halfLayout{{0, -130}, 1.32f, {200, 370}, 1, {-200, 370}};
-constexpr Layout quarterLayout{{-98, 0}, 0.96f, {334, 110}, 0.96f, {334, -176}};
+constexpr Layout quarterLayout{{-106, 0}, 1.f, {334, 110}, 0.96f, {334, -176}};
+/// The least side of a bubble's touch on the stage. Where the bubbles lie closer, the squares overlap.
+constexpr float touchSide = 110;
 
 void buildMenu(Scene& scene) {
     shell::GameMenu menu(scene, title, tile,
@@ -66,7 +68,8 @@ PopitObje& addBoard(Object& table, const popit::Station& station, int players, i
     auto& sheet = board.child("sheet")
                       .at(station.place(layout.sheet) + Vec2(0, 5))
                       .scaled(layout.sheetScale)
-                      .add<Sheet>(spots, stripesFor(station, players));
+                      .add<Sheet>(spots, stripesFor(station, players),
+                                  std::max(bubblePitch, touchSide / layout.sheetScale));
     auto& die = board.child("cup")
                     .at(station.place(layout.die))
                     .scaled(layout.dieScale)

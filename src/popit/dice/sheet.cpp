@@ -13,18 +13,23 @@ constexpr Color dimmed = rgb(0xBDB2C4);
 
 } // namespace
 
-Sheet::Sheet(const std::vector<Spot>& spots, const std::vector<Tint>& tints) {
+Sheet::Sheet(const std::vector<Spot>& spots, const std::vector<Tint>& tints, float touchSize) {
     color = dimmed;
+    Vec2 low = spots.front().place;
+    Vec2 high = low;
     for (const Spot& spot : spots) {
+        low = glm::min(low, spot.place);
+        high = glm::max(high, spot.place);
         const Tint tint = tints[spot.row % tints.size()];
         addToStripes(spot.place, tint.top);
         Object& bubble = object().child("bubble").at(spot.place);
         auto& face = bubble.add<popit::BubbleFace>(bubbleRadius, tint);
-        bubble.add<Button>(Vec2(bubblePitch)).pressed.add([this, &face] { ButonAktif(face); });
+        bubble.add<Button>(Vec2(touchSize)).pressed.add([this, &face] { ButonAktif(face); });
         bubbles_.emplace_back(face);
     }
     NoneobjectSoundObje_ = object().child("cover");
-    NoneobjectSoundObje_->add<Button>(Vec2(7, 5) * bubblePitch, [this] { refused(); });
+    NoneobjectSoundObje_->add<Button>(Rect{(low + high) / 2.f, high - low + touchSize},
+                                      [this] { refused(); });
 }
 
 void Sheet::addToStripes(Vec2 place, Color stripeColor) {
@@ -55,6 +60,7 @@ void Sheet::ButonAktif(popit::BubbleFace& bubble) {
     if (bubble.sunk())
         return;
     bubble.sink();
+    bubble.object().get<TouchArea>()->setEnabled(false);
     tween::shakeScale(bubble.object(), Vec3(0.1f), 0.2f, 3);
     popped();
 }

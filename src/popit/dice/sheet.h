@@ -11,8 +11,9 @@ namespace thistlecap::popit_dice {
 /// popped.
 class Sheet : public Drawable {
 public:
-    /// The rows take their colours from `tints` in turn.
-    Sheet(const std::vector<Spot>& spots, const std::vector<Tint>& tints);
+    /// The rows take their colours from `tints` in turn. Each bubble takes the touches of a square of
+    /// `touchSize`, which may reach over its neighbours: a popped bubble lets them through to them.
+    Sheet(const std::vector<Spot>& spots, const std::vector<Tint>& tints, float touchSize);
 
     Signal<> popped;  ///< A bubble was pushed in.
     Signal<> refused; ///< The cover was tapped.

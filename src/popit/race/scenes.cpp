@@ -70,7 +70,7 @@ std::vector<Ref<Wheel>> addRaceWheels(Object& table, int players) {
         auto& wheel =
             holder.scaled(players == 2 ? 1.66f : 0.93f)
                 .add<Wheel>(station.tint(), popsPerBubbleInARace, "PatButton" + name, station.facing());
-        addNameTag(table, station, station.place({334, players == 2 ? -424 : 0}), wheel);
+        addNameTag(table, station, station.place({334, players == 2 ? 424 : 0}), wheel);
         wheels.emplace_back(wheel);
     }
     return wheels;

@@ -13,7 +13,9 @@ constexpr float stepAngle = 360.f / bubblesPerWheel;
 constexpr float petalRadius = 64;
 constexpr float orbit = Wheel::radius - petalRadius;
 constexpr float bubbleRadius = 49;
-constexpr float touchRadius = 56;
+/// So that a finger of 110 on the stage fits the smallest wheels; a popped bubble lets touches through to
+/// its neighbours.
+constexpr float touchRadius = 60;
 constexpr float hubRadius = 100;
 constexpr float flashSeconds = 0.15f;
 /// The number pulses at each of the last values, from this one down.
@@ -125,6 +127,7 @@ void PatlamaSec::PatlatmaButton() {
     if (!up() || !P1Ana_.inPlay())
         return;
     face_.sink();
+    object().get<TouchArea>()->setEnabled(false);
     popit::playPop(0.5f);
     ui::playEffect("common/spin-tick", 0.15f);
     P1Ana_.countPop();
@@ -135,6 +138,7 @@ void PatlamaSec::PatlatmaButton() {
 Routine PatlamaSec::popitreverse() {
     co_await seconds(1);
     face_.rise();
+    object().get<TouchArea>()->setEnabled(true);
     ui::burst(Vec2(object().position()), face_.tint.light(), bubbleRadius);
 }
 

@@ -71,6 +71,17 @@ TEST_F(PopitDice, ARollAllowsAsManyPopsAsItShows) {
     EXPECT_FALSE(board(1).zaratti());
 }
 
+TEST_F(PopitDice, FourPlayersBubblesTakeAFingerWiderThanTheirSpacingAndPassItOnOncePopped) {
+    begin("4 players");
+    roll(1, 6);
+    const std::vector<Vec2> places = bubblesUp(1);
+    const Vec2 outermost = *std::ranges::min_element(places, {}, &Vec2::x);
+    game.tap(outermost - Vec2(52, 0));
+    EXPECT_EQ(board(1).pops(), 1) << "a touch 52 from the centre still hits";
+    game.tap(outermost + Vec2(40, 0));
+    EXPECT_EQ(board(1).pops(), 2) << "a popped bubble lets its neighbour take a touch near their border";
+}
+
 TEST_F(PopitDice, OnePlayerWinsAtTwoTapsASecondAndCannotPlayOnAfterTheTimeOut) {
     begin("1 player");
     playTo(1, bubblesPerBoard, 0.5f);

@@ -56,6 +56,14 @@ TEST_F(PopitRace, NoPopCountsAfterTheTimeOut) {
     EXPECT_TRUE(game.shows("39 of 40 bubbles"));
 }
 
+TEST_F(PopitRace, FourPlayersBubblesTakeAFullFinger) {
+    begin("4 players");
+    const Vec2 hub = game.stagePoint(game.object("Red wheel"));
+    const Vec2 bubble = bubbleOf("Red wheel");
+    game.tap(bubble + unit(bubble - hub) * 54.f);
+    EXPECT_EQ(wheel("Red wheel").pops(), 1) << "a touch 54 from the centre still hits";
+}
+
 TEST_F(PopitRace, TheFirstToFiftyWinsForGood) {
     for (const auto& [players, winner, title] : {std::tuple{"2 players", "Blue wheel", "Blue wins!"},
                                                  {"3 players", "Yellow wheel", "Yellow wins!"},
