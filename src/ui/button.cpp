@@ -11,8 +11,8 @@ namespace {
 constexpr float clickVolume = 0.35f;
 constexpr float depth = 10;
 constexpr float iconGap = 14;
-constexpr float roundRadius = 48;
-constexpr float roundReach = 60; // A finger need not hit a small button exactly.
+constexpr float roundRadius = 56;
+constexpr float roundReach = 64; // A finger need not hit a small button exactly.
 
 } // namespace
 

@@ -99,7 +99,7 @@ TEST_F(Tour, EveryGameIsLeftHalfwayThenPlayedToItsResultAndAgain) {
         driver.press("Play again");
         driver.wait(3);
         EXPECT_EQ(gameTime().scale, 1);
-        EXPECT_EQ(scene().find<ui::ResultPanel>(), nullptr);
+        EXPECT_FALSE(resultShows());
         ASSERT_NO_FATAL_FAILURE(goHome());
     }
 }

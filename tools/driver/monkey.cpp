@@ -29,6 +29,8 @@ bool Monkey::interruptsPlay(const Object& object) {
     std::string name = object.name;
     for (char& letter : name)
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (name.ends_with("btn")) // The soccer games' names: "MenuBtn", "RestartBtn".
+        name.resize(name.size() - 3);
     return name.starts_with("pause") || name == "home" || name == "back" || name == "menu" ||
            name == "restart";
 }
@@ -89,16 +91,19 @@ Vec2 Monkey::anywhere() {
     return Vec2{random_.between(-0.5f, 0.5f), random_.between(-0.5f, 0.5f)} * stage().size;
 }
 
+bool resultShows() {
+    return scene().find<ui::ResultPanel>() || scene().find("Result panel");
+}
+
 bool playAtRandom(Driver& driver, float seconds) {
-    const auto isOver = [] { return scene().find<ui::ResultPanel>() != nullptr; };
     Monkey monkey(1);
     monkey.spares = Monkey::interruptsPlay;
-    for (float left = seconds; left > 0 && !isOver(); left -= GameTime::frame) {
+    for (float left = seconds; left > 0 && !resultShows(); left -= GameTime::frame) {
         monkey.act();
         driver.frames();
     }
     monkey.letGo();
-    return isOver();
+    return resultShows();
 }
 
 } // namespace thistlecap

@@ -42,6 +42,9 @@ private:
     std::array<Finger, 4> fingers_;
 };
 
+/// True while a game's result shows: the shared result panel, or one of the soccer games' own.
+bool resultShows();
+
 /// Plays at random without pausing or leaving, until the time is up or the result shows. True if it shows.
 bool playAtRandom(Driver& driver, float seconds);
 

@@ -2,7 +2,6 @@
 
 #include "driver/monkey.h"
 #include "driver/players/finisher.h"
-#include "ui/result_panel.h"
 
 #include <map>
 
@@ -40,7 +39,7 @@ bool playToResult(Driver& driver) {
 
     driver.wait(2);
     for (int move = 0; move < mostMoves; ++move) {
-        if (scene().find<ui::ResultPanel>())
+        if (resultShows())
             return true;
         finisher->second(driver);
     }
