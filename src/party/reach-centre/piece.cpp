@@ -1,6 +1,5 @@
 #include "party/reach-centre/piece.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/store/store.h"
 #include "party/clock/clock.h"
@@ -114,17 +113,6 @@ void p1hareketkodu::shatter(State state) {
 void p1hareketkodu::comeBack() {
     object().setPosition(baslangicnoktasi_);
     enter(State::Resting);
-}
-
-void inputraycast::onFrame() {
-    const std::vector<Finger>& fingers = input().fingers();
-    if (fingers.empty() || !fingers.front().began())
-        return;
-    const Collider2D* hit = physics2D().colliderAt(Camera::main()->toWorld(fingers.front().position));
-    if (!hit)
-        forcesystem_.forceaniversionTersi();
-    else if (hit->object().name == "p4hareket")
-        forcesystem_.forceaniversion();
 }
 
 } // namespace thistlecap::reach_centre

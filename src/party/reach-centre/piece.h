@@ -46,15 +46,4 @@ private:
     RoutineHandle comeback_;
 };
 
-/// Drives a piece by touches on the table: one on "p4hareket" presses, one on nothing releases.
-class inputraycast : public Component {
-public:
-    explicit inputraycast(p1hareketkodu& forcesystem) : forcesystem_(forcesystem) {}
-
-private:
-    void onFrame() override;
-
-    p1hareketkodu& forcesystem_;
-};
-
 } // namespace thistlecap::reach_centre

@@ -146,20 +146,5 @@ TEST_F(ReachCentre, AnArrivalAfterTheDecisionChangesNothing) {
     EXPECT_EQ(store().getInt(reachedKey), 0);
 }
 
-TEST_F(ReachCentre, TouchesOnTheTableCanDriveAPiece) {
-    game.load([](Scene& scene) {
-        ui::flatCamera(scene, 9);
-        auto& driven = scene.add("p4c").at(8, 0).add<p1hareketkodu>(4, scene.add("centre").add<CentreLook>());
-        scene.add("p4hareket").at(0, -6).add<CircleCollider2D>();
-        scene.add("rock").at(0, 6).add<CircleCollider2D>();
-        scene.add("input").add<inputraycast>(driven);
-    });
-    game.tap(game.object("p4hareket"));
-    game.tap(game.object("rock"));
-    EXPECT_EQ(piece(1).state(), State::Driving);
-    game.tap({-500, 0});
-    EXPECT_EQ(piece(1).state(), State::Sliding);
-}
-
 } // namespace
 } // namespace thistlecap::reach_centre
