@@ -6,6 +6,8 @@
 #include "ui/effects.h"
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 namespace thistlecap::penalty {
 namespace {
 
@@ -119,8 +121,10 @@ Routine kacpuanaltipenalti::sonuctime() {
     ui::Outcome outcome = match_.board.ranking();
     if (match_.board.solo()) {
         const int goals = card().score();
-        outcome = ui::Outcome::solo(goals >= goalsToWinAlone, "You scored " + std::to_string(goals) + " of " +
-                                                                  std::to_string(kicksEach));
+        const bool won = goals >= goalsToWinAlone;
+        // The score display counts towards the goals that win, so a loss says how many those are.
+        outcome = ui::Outcome::solo(won, fmt::format("You scored {} of {}{}", goals, kicksEach,
+                                                     won ? "" : fmt::format(": {} win", goalsToWinAlone)));
         co_await seconds(1.75f);
     }
     celebrate(false);
