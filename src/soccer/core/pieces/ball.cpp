@@ -45,6 +45,9 @@ void BallManager::checkForShootToGoal() {
     constexpr float rearmTime = 5;
 
     TurnState& state = manager_->state();
+    // Penalty kicks can follow each other within the wait, and each is a shot of its own.
+    if (state.whosTurn != checkedTurn_)
+        canCheck_ = true;
     if (!canCheck_ || !state.mayPlay(state.whosTurn))
         return;
     const Object* gate = scene().findTagged(state.playersTurn() ? tags::opponentGoal : tags::playerGoal);
@@ -53,6 +56,7 @@ void BallManager::checkForShootToGoal() {
 
     ++state.tallyOf(state.whosTurn).shootToGate;
     canCheck_ = false;
+    checkedTurn_ = state.whosTurn;
     after(rearmTime, [this] { canCheck_ = true; });
 }
 
