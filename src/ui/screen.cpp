@@ -2,6 +2,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/stage.h"
+#include "engine/render/still.h"
 
 namespace thistlecap::ui {
 namespace {
@@ -19,11 +20,24 @@ void paintBackdrop(Painter& painter, Picture dot) {
         }
 }
 
+/// Paints the backdrop once, and again when the screen takes a new shape.
+class Backdrop : public Still {
+public:
+    void onFrame() override {
+        if (std::exchange(size_, stage().size) != stage().size)
+            repaint();
+    }
+
+private:
+    Vec2 size_ = stage().size;
+};
+
 } // namespace
 
 Object& backdrop(Scene& scene) {
     Object& root = canvas(scene, "Backdrop", order::backdrop);
     root.add<Drawing>([dot = Picture("common/dot")](Painter& painter) { paintBackdrop(painter, dot); });
+    root.add<Backdrop>();
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "board/checkers-pawn/game_manager.h"
+#include "engine/render/still.h"
 #include "shell/fader.h"
 #include "shell/game.h"
 #include "shell/game_frame.h"
@@ -33,13 +34,16 @@ void addRules(Object& hud) {
         ui::label(note,
                   "Drag a piece to move.\nCapture, and go again.\nA piece that misses\nits capture is lost.",
                   {0, -35}, {.size = 38, .color = ui::mist});
+        note.add<Still>();
     }
 }
 
 void build(Scene& scene, const Table& table, Action restart) {
     const shell::PlayFrame frame = shell::addPlayFrame(scene, {.restart = std::move(restart)});
     addRules(frame.hud);
-    ui::drawing(frame.hud, "Board", [table](Painter& painter) { table.paint(painter); });
+    ui::drawing(frame.hud, "Board", [table](Painter& painter) { table.paint(painter); })
+        .object()
+        .add<Still>();
     Object& cards = frame.hud.child("GameManager");
     auto& moves = frame.hud.child("Pieces").add<MoveController>(table);
     cards.add<GameManager>(moves, frame.result);

@@ -1,6 +1,7 @@
 #include "board/snakes/board.h"
 
 #include "engine/animation/ease.h"
+#include "engine/render/still.h"
 #include "ui/paint.h"
 #include "ui/screen.h"
 
@@ -118,6 +119,8 @@ void addBoard(Object& canvas) {
             paintHead(painter, snake);
     };
     Object& board = ui::drawing(canvas, "board", paint).object();
+    // The table, its ladders and snakes, and its hundred numbers never change.
+    board.add<Still>();
 
     const TextStyle numbers{.size = 36, .color = ui::dusk, .align = Align::Left, .outline = ui::cream.top};
     for (int block = 1; block <= lastBlock; ++block)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/particles.h"
+#include "engine/render/still.h"
 #include "engine/scene/game_time.h"
 #include "party/common/corner_game.h"
 #include "party/push-bomb/arena.h"
@@ -55,6 +56,11 @@ std::vector<Vec2> zoneOutline(float radius) {
         points.push_back((Vec2(1, 0) + direction(angle)) * arenaRadius);
     }
     return points;
+}
+
+/// Paints what never changes once, and then draws it as one picture.
+void keepStill(Object& object, int order) {
+    object.add<Still>().order = order;
 }
 
 } // namespace
@@ -138,8 +144,12 @@ void LauncherLook::draw(Painter& painter) const {
 }
 
 void addArenaLook(Scene& scene) {
-    scene.add("table").add<Drawing>(paintTable, Table);
-    scene.add("rim").add<Drawing>(paintRim, Rim);
+    Object& table = scene.add("table");
+    table.add<Drawing>(paintTable, Table);
+    keepStill(table, Table);
+    Object& rim = scene.add("rim");
+    rim.add<Drawing>(paintRim, Rim);
+    keepStill(rim, Rim);
 }
 
 void addZoneLook(Object& zone, int player) {
@@ -150,6 +160,7 @@ void addZoneLook(Object& zone, int player) {
         painter.polyline(outer, 0.1f, tint.top, true);
     };
     zone.add<Drawing>(paint, Zones);
+    keepStill(zone, Zones);
 }
 
 void addWreckLook(Object& launcher, int player) {

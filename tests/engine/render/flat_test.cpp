@@ -1,6 +1,7 @@
 #include "engine/render/label.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/still.h"
 
 namespace thistlecap {
 namespace {
@@ -169,6 +170,61 @@ TEST_F(FlatTest, TexturesStayBoundedAndRightOverManyPicturesAndApplications) {
         ASSERT_THAT(at(500, 0), Shows(red)) << round;
     }
     EXPECT_LE(renderer.stats().textureBytes, 56u << 20);
+}
+
+/// The sum of each channel over the screen, in pixels.
+Vec3 inkOf(const Screenshot& shot) {
+    Vec3 sum(0);
+    for (std::size_t i = 0; i < shot.bytes.size(); i += 4)
+        sum += Vec3(shot.bytes[i], shot.bytes[i + 1], shot.bytes[i + 2]) / 255.f;
+    return sum;
+}
+
+TEST_F(FlatTest, AStillLooksLikeWhatItHoldsAndIsThenDrawnInOneQuad) {
+    addCamera();
+    for (const bool inWorld : {false, true}) {
+        SCOPED_TRACE(inWorld ? "in the world" : "on a canvas");
+        Object& board =
+            (inWorld ? scene().add("world") : addCanvas()).child("board").at(13.3f, -7.7f).turned(10);
+        board.add<Drawing>([](Painter& painter) {
+            painter.box({{0, 0}, {300, 200}}, 30, red);
+            painter.circle({-100, 50}, 40, green);
+        });
+        Object& label = board.child("label").at(60, -40);
+        label.add<Label>("42", TextStyle{.size = 80, .color = blue});
+        draw();
+        const Screenshot plain = shot;
+
+        Still& still = board.add<Still>();
+        draw();
+        const Vec3 inkLeft = inkOf(shot) - inkOf(plain);
+        const Vec3 share = glm::abs(inkLeft) / inkOf(plain);
+        EXPECT_LT(std::max({share.x, share.y, share.z}), 0.01f)
+            << inkLeft.x << " " << inkLeft.y << " " << inkLeft.z;
+        EXPECT_THAT(at(-40, -60), Shows(red));
+        renderer.draw();
+        EXPECT_LE(renderer.stats().triangles, 4);
+
+        board.move({100, 0, 0});
+        still.color.a = 0.5f;
+        draw();
+        EXPECT_THAT(at(60, -60), Shows(rgb(0x800000)));
+        EXPECT_LE(renderer.stats().triangles, 4);
+
+        // A new size is painted once it stays; until then the last picture is stretched to it.
+        still.color.a = 1;
+        board.turned(0).scaled(1.5f);
+        draw();
+        EXPECT_LE(renderer.stats().triangles, 4);
+        draw();
+        EXPECT_GT(renderer.stats().triangles, 4);
+
+        label.add<Drawing>([](Painter& painter) { painter.circle({0, 0}, 20, white); });
+        still.repaint();
+        draw();
+        EXPECT_THAT(at(113.3f + 60 * 1.5f, -7.7f - 40 * 1.5f), Shows(white));
+        board.parent()->destroyNow();
+    }
 }
 
 } // namespace

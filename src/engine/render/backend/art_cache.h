@@ -2,6 +2,7 @@
 
 #include "engine/render/backend/atlas.h"
 #include "engine/render/backend/font.h"
+#include "engine/render/backend/still_pictures.h"
 #include "engine/render/picture.h"
 
 namespace thistlecap {
@@ -27,6 +28,7 @@ public:
     std::optional<PlacedPicture> picture(Picture picture, Vec2 pixels);
     Slot glyph(Font& font, const Font::Glyph& glyph);
     Atlas& atlas() { return atlas_; }
+    StillPictures& stills() { return stills_; }
 
 private:
     /// A size that is wanted and not rasterised yet.
@@ -38,6 +40,7 @@ private:
     bool hasSettled(Atlas::Key key);
 
     Atlas atlas_;
+    StillPictures stills_{atlas_};
     std::unordered_map<Atlas::Key, Wish> wishes_;
     long frame_ = 0;
     bool inMotion_ = false;

@@ -35,14 +35,25 @@ std::optional<Slot> Atlas::find(Key key) {
 }
 
 Slot Atlas::add(Key key, const Bitmap& bitmap) {
-    if (bitmap.width <= pageSize && bitmap.height <= pageSize) {
+    const Slot slot = reserve(key, {bitmap.width, bitmap.height});
+    write(slot.texture, slot.pixelCorner(), static_cast<int>(slot.layer), bitmap);
+    return slot;
+}
+
+Slot Atlas::reserve(Key key, gl::Size size) {
+    if (size.x <= pageSize && size.y <= pageSize) {
         for (int page = 0; page < pageCount; ++page)
-            if (const std::optional<Slot> slot = addToPage(key, bitmap, page))
+            if (const std::optional<Slot> slot = addToPage(key, size, page))
                 return *slot;
         if (const int page = reclaimPage(); page != noPage)
-            return addToPage(key, bitmap, page).value();
+            return addToPage(key, size, page).value();
     }
-    return addLoose(key, bitmap);
+    return addLoose(key, size);
+}
+
+void Atlas::forget(Key key) {
+    if (entries_.erase(key) > 0)
+        std::erase_if(loose_, [key](const Loose& loose) { return loose.key == key; });
 }
 
 std::size_t Atlas::bytes() const {
@@ -66,23 +77,21 @@ std::optional<gl::Size> Atlas::Page::place(gl::Size size) {
     return gl::Size(std::exchange(best->usedWidth, best->usedWidth + size.x), best->top);
 }
 
-std::optional<Slot> Atlas::addToPage(Key key, const Bitmap& bitmap, int page) {
-    const std::optional<gl::Size> corner = pages_[page].place({bitmap.width, bitmap.height});
+std::optional<Slot> Atlas::addToPage(Key key, gl::Size size, int page) {
+    const std::optional<gl::Size> corner = pages_[page].place(size);
     if (!corner)
         return std::nullopt;
-    write(texture_, *corner, page, bitmap);
     const Vec2 texel(1.f / pageSize);
     entries_[key] = {{texture_, static_cast<float>(page), Vec2(*corner) * texel, texel}, page, frame_};
     return find(key);
 }
 
-Slot Atlas::addLoose(Key key, const Bitmap& bitmap) {
-    const std::size_t bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+Slot Atlas::addLoose(Key key, gl::Size size) {
+    const std::size_t bytes =
+        sizeof(Bitmap::Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     trimLoose(looseBudget - std::min(bytes, looseBudget));
     const Loose& loose = loose_.emplace_back(Loose{key, {}, bytes});
-    const gl::Size size(bitmap.width, bitmap.height);
     allocate(loose.texture, size, 1);
-    write(loose.texture, {0, 0}, 0, bitmap);
     const Slot slot{loose.texture, 0, {0, 0}, 1.f / Vec2(size)};
     entries_[key] = {slot, noPage, frame_};
     return slot;

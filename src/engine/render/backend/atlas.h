@@ -17,6 +17,9 @@ struct Slot {
     Vec2 texel;  ///< Those of one texel's size.
 
     Vec3 at(Vec2 texels) const { return {corner + texels * texel, layer}; }
+    /// The size of its layer, and where on it the slot starts, in texels.
+    gl::Size layerSize() const { return gl::Size(glm::round(1.f / texel)); }
+    gl::Size pixelCorner() const { return gl::Size(glm::round(corner / texel)); }
 };
 
 /// Keeps bitmaps on the layers of one texture, so that they are drawn in one batch. Its memory is
@@ -32,6 +35,10 @@ public:
     /// The slot stays valid until the frame ends.
     std::optional<Slot> find(Key key);
     Slot add(Key key, const Bitmap& bitmap);
+    /// A slot whose texels are left for the caller to fill.
+    Slot reserve(Key key, gl::Size size);
+    /// Lets go of a slot that will not be asked for again. A texture of its own is freed at once.
+    void forget(Key key);
     std::size_t bytes() const;
     /// While this count stays the same, so does what each slot shows.
     long evictions() const { return evictions_; }
@@ -63,8 +70,8 @@ private:
         std::size_t bytes;
     };
 
-    std::optional<Slot> addToPage(Key key, const Bitmap& bitmap, int page);
-    Slot addLoose(Key key, const Bitmap& bitmap);
+    std::optional<Slot> addToPage(Key key, gl::Size size, int page);
+    Slot addLoose(Key key, gl::Size size);
     /// Empties the page that has been idle for longest, and gives it; noPage if all are in use.
     int reclaimPage();
     void trimLoose(std::size_t allowedBytes);

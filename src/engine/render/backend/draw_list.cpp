@@ -19,6 +19,8 @@ void DrawList::gather() {
     canvases.clear();
     onCanvases.clear();
     inWorld.clear();
+    stills.clear();
+    inStills.clear();
     solids.clear();
     pointLights.clear();
     sun = nullptr;
@@ -43,7 +45,9 @@ DrawList::Role DrawList::roleOf(const Component& component) {
     Role& role = entry->second;
     if (!isNew)
         return role;
-    if (dynamic_cast<const Drawable*>(&component))
+    if (dynamic_cast<const Still*>(&component))
+        role = Role::Still;
+    else if (dynamic_cast<const Drawable*>(&component))
         role = Role::Drawable;
     else if (dynamic_cast<const Group*>(&component))
         role = Role::Group;
@@ -74,11 +78,29 @@ void DrawList::visit(const Object& object, Placement placement, std::vector<Flat
     }
     if (placement.alpha <= 0)
         return;
+    if (&flats != &inStills)
+        for (const auto& component : object.components())
+            if (component->active() && roleOf(*component) == Role::Still)
+                return visitStill(static_cast<const Still&>(*component), placement, flats);
     for (const auto& component : object.components())
         if (component->active())
             take(*component, placement, flats);
     for (const Object* child : object.children())
         visit(*child, placement, flats);
+}
+
+void DrawList::visitStill(const Still& still, const Placement& placement, std::vector<Flat>& flats) {
+    flats.push_back({&still, placement});
+    const std::size_t first = inStills.size();
+    for (const auto& component : still.object().components())
+        if (component->active() && component.get() != &still)
+            take(*component, {}, inStills);
+    for (const Object* child : still.object().children())
+        visit(*child, {}, inStills);
+    if (&flats == &inWorld) // As there, the world's own order holds inside.
+        std::stable_sort(inStills.begin() + static_cast<std::ptrdiff_t>(first), inStills.end(),
+                         [](const Flat& a, const Flat& b) { return a.drawable->order < b.drawable->order; });
+    stills.push_back({&still, placement, first, inStills.size(), &flats == &inWorld});
 }
 
 void DrawList::take(const Component& component, const Placement& placement, std::vector<Flat>& flats) {

@@ -3,6 +3,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
+#include "engine/render/still.h"
 
 #include <typeinfo>
 #include <unordered_map>
@@ -26,6 +27,13 @@ public:
         int order;
         std::size_t first, end; ///< In `onCanvases`.
     };
+    /// All that a still shows, placed within it.
+    struct StillContent {
+        const Still* still;
+        DrawList::Placement placement; ///< Of the still itself.
+        std::size_t first, end;        ///< In `inStills`.
+        bool inWorld;
+    };
     struct Solid {
         const Model* model;
         Mat4 toWorld;
@@ -38,19 +46,23 @@ public:
     std::vector<CanvasContent> canvases; ///< Lowest first.
     std::vector<Flat> onCanvases;
     std::vector<Flat> inWorld;
+    std::vector<StillContent> stills;
+    std::vector<Flat> inStills;
     std::vector<Solid> solids;
     std::vector<const PointLight*> pointLights;
     const Sun* sun = nullptr;
     const GroundShadow* ground = nullptr;
 
 private:
-    enum class Role { None, Drawable, Group, Mask, Model, Sun, PointLight, GroundShadow };
+    enum class Role { None, Drawable, Still, Group, Mask, Model, Sun, PointLight, GroundShadow };
 
     Role roleOf(const Component& component);
     void visit(const Object& object, Placement placement, std::vector<Flat>& flats);
+    /// Takes a still, and what lies on and below its object, as it is placed in the still.
+    void visitStill(const Still& still, const Placement& placement, std::vector<Flat>& flats);
     void take(const Component& component, const Placement& placement, std::vector<Flat>& flats);
 
-    // Trying seven casts on every component in every frame would cost more than drawing it.
+    // Trying eight casts on every component in every frame would cost more than drawing it.
     std::unordered_map<const std::type_info*, Role> roles_;
 };
 

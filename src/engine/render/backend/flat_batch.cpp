@@ -102,6 +102,13 @@ std::span<const std::uint32_t> FlatBatch::indicesOf(const Shape& shape) const {
     return std::span(indices_).subspan(shape.firstIndex, shape.indexCount);
 }
 
+gl::Region FlatBatch::reach(gl::Size screen) const {
+    Footprint footprint;
+    for (const FlatVertex& vertex : vertices_)
+        footprint.add(vertex.position);
+    return vertices_.empty() ? gl::Region{} : footprint.on(screen);
+}
+
 void FlatBatch::survey(std::size_t end, gl::Size screen, Damage& damage) {
     for (; surveyed_ < end; ++surveyed_) {
         Shape& shape = shapes_[surveyed_];

@@ -41,6 +41,8 @@ public:
              float pixels);
     /// The number of shapes that were added.
     std::size_t size() const { return shapes_.size(); }
+    /// The pixels that all its shapes may touch.
+    gl::Region reach(gl::Size screen) const;
     /// Tells of the shapes before `end` that it has not told of yet, and learns where they lie.
     void survey(std::size_t end, gl::Size screen, Damage& damage);
     /// Draws the shapes before `end` that were not drawn yet, as far as they lie in `area`, into the

@@ -84,11 +84,80 @@ void Renderer::Passes::beginFrame() {
     shots_.clear();
     hasDepthTexture_ = false;
 
-    size_ = stage().pixels;
-    screen().setViewport();
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    paintStills();
+    size_ = stage().pixels;
+    screen().setViewport();
+}
+
+void Renderer::Passes::paintStills() {
+    StillPictures& pictures = art_.stills();
+    pictures.beginFrame();
+    for (const DrawList::StillContent& still : list_.stills) {
+        const Vec2 scale = pixelsPerUnit(still);
+        if (!pictures.needsPainting(*still.still, scale))
+            continue;
+        const std::optional<StillPictures::Target> target =
+            pictures.prepare(*still.still, scale, findReach(still, scale));
+        if (!target)
+            continue;
+        // The kept world may hold what lay in the slot before.
+        damage_.forget();
+        pen_.setView({.toClip = target->toClip, .screenPixels = Vec2(target->layer)});
+        paintStill(still, target->region);
+        batch_.draw(batch_.size(), target->region);
+        batch_.clear();
+        pictures.endPainting();
+        // A software driver that has not finished one picture when it starts on the next waits for
+        // it again in each frame that shows it.
+        glFinish();
+    }
+}
+
+Rect Renderer::Passes::findReach(const DrawList::StillContent& still, Vec2 pixelsPerUnit) {
+    // Painted about the middle of a screen that is surely large enough, and then let go.
+    constexpr int sketchSide = 1 << 15;
+    const Vec2 sketch(sketchSide);
+    Mat4 toClip(1);
+    toClip[0][0] = 2 * pixelsPerUnit.x / sketch.x;
+    toClip[1][1] = 2 * pixelsPerUnit.y / sketch.y;
+    toClip[2][2] = 0;
+    pen_.setView({.toClip = toClip, .screenPixels = sketch});
+    paintStill(still, {{0, 0}, gl::Size(sketchSide)});
+    const gl::Region reach = batch_.reach(gl::Size(sketchSide));
+    batch_.clear();
+    const Vec2 low = (Vec2(reach.corner) - sketch / 2.f) / pixelsPerUnit;
+    const Vec2 size = Vec2(reach.size) / pixelsPerUnit;
+    return {low + size / 2.f, size};
+}
+
+void Renderer::Passes::paintStill(const DrawList::StillContent& still, gl::Region region) {
+    for (std::size_t i = still.first; i < still.end; ++i)
+        paint(list_.inStills[i], region);
+}
+
+Vec2 Renderer::Passes::pixelsPerUnit(const DrawList::StillContent& still) const {
+    View view = stageView();
+    if (still.inWorld) {
+        const std::vector<Camera*> cameras = Camera::all();
+        const auto sees = [&](const Camera* camera) {
+            return camera->seesLayer(still.still->object().layer);
+        };
+        const auto camera = std::find_if(cameras.begin(), cameras.end(), sees);
+        if (camera == cameras.end())
+            return Vec2(0);
+        view = viewOf(**camera);
+    }
+    // As the axes of the still's object are seen about its origin.
+    const Mat4 toClip = view.toClip * still.placement.toWorld;
+    const Vec4 origin = toClip[3];
+    const auto onScreen = [&](const Vec4& axis) {
+        const Vec4 tip = origin + axis;
+        return length((Vec2(tip) / tip.w - Vec2(origin) / origin.w) * view.screenPixels / 2.f);
+    };
+    return {onScreen(toClip[0]), onScreen(toClip[1])};
 }
 
 void Renderer::Passes::paintCanvases(bool behind) {

@@ -34,6 +34,12 @@ private:
     };
 
     void beginFrame();
+    /// Paints anew the pictures of stills that have changed.
+    void paintStills();
+    Vec2 pixelsPerUnit(const DrawList::StillContent& still) const;
+    /// Where a still's content lies, in its units.
+    Rect findReach(const DrawList::StillContent& still, Vec2 pixelsPerUnit);
+    void paintStill(const DrawList::StillContent& still, gl::Region region);
     void paintCanvases(bool behind);
     Shot paintCamera(const Camera& camera);
     /// Draws all that lies behind the front canvases, which is the batch up to `worldEnd`.

@@ -1,6 +1,7 @@
 #include "soccer/core/screens/table.h"
 
 #include "engine/core/random.h"
+#include "engine/render/still.h"
 #include "engine/store/store.h"
 #include "soccer/core/formations.h"
 #include "soccer/core/keys.h"
@@ -105,12 +106,14 @@ GoalTriggers addTable(Scene& scene, const TableLayout& layout) {
     ui::flatCamera(scene, viewHalfHeight).object().setPosition(pitch.centre + Vec2(0, roomForScoreboard));
 
     Object& table = scene.add("table").at(pitch.centre, FormationManager::fixedZ);
-    table.add<Drawing>(
+    Object& surface = table.child("pitch");
+    surface.add<Drawing>(
         [look = chosenPitch(), area = Rect{.size = pitch.size}](Painter& painter) {
             paintRim(painter, area);
             paintPitch(painter, look, area);
         },
         tableOrder);
+    surface.add<Still>().order = tableOrder;
     addBorders(table, pitch);
 
     Object& left = table.child("left end").at(-pitch.size.x / 2, 0).scaled({-1, 1, 1});

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line.h"
+#include "engine/render/still.h"
 #include "engine/store/store.h"
 #include "shell/game_frame.h"
 #include "soccer/core/pieces/table_friction.h"
@@ -128,8 +129,10 @@ void buildBallChallenge(Scene& scene) {
         shell::addPlayFrame(scene, {.menuScene = sceneNames::ballChallengeMenu, .pauseCorner = Anchor::left});
     shell::addCountdown(scene);
     ui::flatCamera(scene, viewHalfHeight).object().move({0, 0.7f, 0});
-    scene.add("table").add<Drawing>(
+    Object& table = scene.add("table");
+    table.add<Drawing>(
         [](Painter& painter) { ui::paintTable(painter, {.size = tableSize}, 0.55f, ui::night); }, -10);
+    table.add<Still>().order = -10;
     addBorders(scene);
     addDividers(scene, players);
 

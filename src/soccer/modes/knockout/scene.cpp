@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/still.h"
 #include "shell/game_frame.h"
 #include "soccer/core/keys.h"
 #include "soccer/core/look/badges.h"
@@ -143,8 +144,9 @@ void buildKnockout(Scene& scene) {
     frame.hud.add<KnockoutScoreboard>(manager, referee, controller.add<TimeWarnings>(manager));
 
     const KnockoutLayout layout = knockoutLayout(manager.fixture.players);
-    scene.add("floe").add<Drawing>(
-        [corners = layout.corners](Painter& painter) { paintFloe(painter, corners); }, -10);
+    Object& floe = scene.add("floe");
+    floe.add<Drawing>([corners = layout.corners](Painter& painter) { paintFloe(painter, corners); }, -10);
+    floe.add<Still>().order = -10;
     addEdgeZones(scene, layout.corners);
     for (int owner = 1; owner <= std::ssize(layout.pieces); ++owner)
         for (const Vec2 place : layout.pieces[owner - 1])
