@@ -6,6 +6,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
+#include "engine/render/still.h"
 #include "tabletop/air-hockey/art.h"
 #include "ui/theme.h"
 
@@ -144,7 +145,9 @@ Table buildTable(Scene& scene) {
     camera.add<Camera>(Camera::Perspective{61}).nearPlane = 0.1f;
     scene.add("Sun").add<Sun>(Vec3(0.45f, -1, 0.35f));
     scene.add("ground").add<GroundShadow>();
-    scene.add("ice").turned(lyingFlat).add<Drawing>(paintRink, -10);
+    Object& ice = scene.add("ice").turned(lyingFlat);
+    ice.add<Drawing>(paintRink, -10);
+    ice.add<Still>().order = -10;
     addRim(scene);
 
     PuckScript& puck = addPuck(scene);
