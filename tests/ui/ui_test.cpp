@@ -1,9 +1,15 @@
 #include "driver/driver.h"
+#include "engine/render/renderer.h"
+#include "engine/render/stage.h"
 #include "ui/game_menu.h"
 #include "ui/result_panel.h"
+#include "ui/screen.h"
 #include "ui/sound.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ranges>
 
 namespace thistlecap::ui {
 namespace {
@@ -12,6 +18,26 @@ TEST(OutcomeTest, OnlyAStrictlyHighestScoreWins) {
     EXPECT_EQ(Outcome::highestWins({3, 5, 0, 2}).title, "Blue wins!");
     EXPECT_EQ(Outcome::highestWins({5, 1, 5}).title, Outcome::draw().title);
     EXPECT_EQ(Outcome::win(2, {4, 1}).rows.front().tint, blue);
+}
+
+TEST(BackdropTest, ItFillsTheScreenWhenTheScreenChangesShape) {
+    Driver game;
+    game.load([](Scene& scene) { backdrop(scene); });
+    for (const auto [width, height] : {std::pair{320, 180}, {420, 180}, {240, 180}}) {
+        stage().resize(width, height);
+        game.frames(2);
+        game.renderer().draw();
+        Renderer fresh(Renderer::Target::Offscreen);
+        fresh.draw();
+        // The picture may sit elsewhere in the atlas, which moves a sample by a hair.
+        const std::vector<std::uint8_t> kept = game.renderer().screenshot().bytes;
+        const std::vector<std::uint8_t> made = fresh.screenshot().bytes;
+        ASSERT_EQ(kept.size(), made.size());
+        EXPECT_EQ(std::ranges::count_if(std::views::iota(std::size_t{0}, kept.size()),
+                                        [&](std::size_t i) { return std::abs(kept[i] - made[i]) > 8; }),
+                  0)
+            << width;
+    }
 }
 
 TEST(ResultPanelTest, ItWorksWhilePausedButIgnoresTheTapsThatEndedTheGame) {
