@@ -23,6 +23,8 @@ void paintBackdrop(Painter& painter, Picture dot) {
 /// Paints the backdrop once, and again when the screen takes a new shape.
 class Backdrop : public Still {
 public:
+    Backdrop() : Still("backdrop") {}
+
     void onFrame() override {
         if (std::exchange(size_, stage().size) != stage().size)
             repaint();

@@ -4,15 +4,16 @@
 
 namespace thistlecap {
 
-Still::Still() {
-    static long count = 0;
-    serial_ = ++count;
+Still::Still(std::string_view sharedName) {
+    // Names are hashed far above the count of the others.
+    static std::uint64_t count = 0;
+    identity_ = sharedName.empty() ? ++count : std::hash<std::string_view>()(sharedName) | 1ULL << 63;
 }
 
 void Still::draw(Painter& painter) const {
     Pen& pen = painter.pen();
     const Bitmap::Pixel ink = pen.ink(white);
-    const std::optional<StillPictures::Painted> painted = pen.art().stills().find(serial_);
+    const std::optional<StillPictures::Painted> painted = pen.art().stills().find(identity_);
     if (ink.a == 0 || !painted || !pen.maySee(painted->area))
         return;
 

@@ -2,6 +2,9 @@
 
 #include "engine/render/drawable.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace thistlecap {
 
 /// Marks an object whose look, with all below it, stays the same from frame to frame: it is painted
@@ -12,18 +15,19 @@ namespace thistlecap {
 /// the size has come to rest. A change below it shows only after `repaint`.
 class Still : public Drawable {
 public:
-    Still();
+    /// Stills of one name show one picture, for a look that many scenes share: the first one paints it.
+    explicit Still(std::string_view sharedName = {});
 
     /// Paints it anew in the next frame.
     void repaint() { ++version_; }
     long version() const { return version_; }
-    /// Tells this one apart from all others, even those that come after it is gone.
-    long serial() const { return serial_; }
+    /// Tells its picture apart from all others, even from those of stills that come after it is gone.
+    std::uint64_t identity() const { return identity_; }
 
     void draw(Painter& painter) const override;
 
 private:
-    long serial_;
+    std::uint64_t identity_;
     long version_ = 0;
 };
 

@@ -21,7 +21,7 @@ void StillPictures::beginFrame() {
 }
 
 bool StillPictures::needsPainting(const Still& still, Vec2 pixelsPerUnit) {
-    Entry& entry = entries_[still.serial()];
+    Entry& entry = entries_[still.identity()];
     entry.lastUsed = frame_;
     if (!(pixelsPerUnit.x > 0 && pixelsPerUnit.y > 0))
         return false;
@@ -40,7 +40,7 @@ bool StillPictures::needsPainting(const Still& still, Vec2 pixelsPerUnit) {
 
 std::optional<StillPictures::Target> StillPictures::prepare(const Still& still, Vec2 pixelsPerUnit,
                                                             Rect area) {
-    Entry& entry = entries_[still.serial()];
+    Entry& entry = entries_[still.identity()];
     if (entry.key != 0)
         atlas_.forget(std::exchange(entry.key, 0));
     entry.version = still.version();
@@ -56,7 +56,7 @@ std::optional<StillPictures::Target> StillPictures::prepare(const Still& still, 
     entry.area = {area.min() + Vec2(pixels) / scale / 2.f, Vec2(pixels) / scale};
 
     // The keys of pictures are hashes of their names, and these of a name of their own.
-    entry.key = std::hash<std::string>()("still " + std::to_string(still.serial()) + " " +
+    entry.key = std::hash<std::string>()("still " + std::to_string(still.identity()) + " " +
                                          std::to_string(still.version()) + " " + std::to_string(pixels.x) +
                                          "x" + std::to_string(pixels.y));
     const Slot slot = atlas_.reserve(entry.key, pixels + 2);
@@ -86,8 +86,8 @@ void StillPictures::endPainting() {
     glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
 }
 
-std::optional<StillPictures::Painted> StillPictures::find(long serial) {
-    const auto found = entries_.find(serial);
+std::optional<StillPictures::Painted> StillPictures::find(std::uint64_t identity) {
+    const auto found = entries_.find(identity);
     if (found == entries_.end() || found->second.key == 0)
         return std::nullopt;
     const Entry& entry = found->second;

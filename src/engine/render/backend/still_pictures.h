@@ -34,7 +34,7 @@ public:
     std::optional<Target> prepare(const Still& still, Vec2 pixelsPerUnit, Rect area);
     /// Lets go of the target, once what was prepared is drawn.
     void endPainting();
-    std::optional<Painted> find(long serial);
+    std::optional<Painted> find(std::uint64_t identity);
 
 private:
     struct Entry {
@@ -47,7 +47,7 @@ private:
     };
 
     Atlas& atlas_;
-    std::unordered_map<long, Entry> entries_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
     gl::Framebuffer painting_;
     long frame_ = 0;
 };
