@@ -23,7 +23,7 @@ TEST(OutcomeTest, OnlyAStrictlyHighestScoreWins) {
 TEST(BackdropTest, ItFillsTheScreenWhenTheScreenChangesShape) {
     Driver game;
     game.load([](Scene& scene) { backdrop(scene); });
-    for (const auto [width, height] : {std::pair{320, 180}, {420, 180}, {240, 180}}) {
+    for (const auto& [width, height] : {std::pair{320, 180}, {420, 180}, {240, 180}}) {
         stage().resize(width, height);
         game.frames(2);
         game.renderer().draw();
