@@ -23,6 +23,9 @@ public:
     /// `inMotion` tells that this frame closely follows the last one. Then a picture that changes its
     /// size makes do with a size that is at hand, until it has come to rest.
     void beginFrame(bool inMotion);
+    /// Whether a picture that changes its size may make do, as `beginFrame` set it.
+    bool inMotion() const { return inMotion_; }
+    void setInMotion(bool inMotion) { inMotion_ = inMotion; }
 
     /// A picture that covers this many pixels; empty if there is nothing to draw.
     std::optional<PlacedPicture> picture(Picture picture, Vec2 pixels);

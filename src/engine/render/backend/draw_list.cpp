@@ -68,20 +68,22 @@ void DrawList::visit(const Object& object, Placement placement, std::vector<Flat
     if (!object.visible())
         return;
     placement.toWorld *= object.drawnLocalMatrix();
-    // Groups and masks come first: they also hold for components that were added before them.
+    // Groups, masks and stills come first: they also hold for components that were added before them.
+    const Still* still = nullptr;
     for (const auto& component : object.components()) {
         const Role role = component->active() ? roleOf(*component) : Role::None;
         if (role == Role::Group)
             placement.alpha *= clamp01(static_cast<const Group&>(*component).alpha);
         else if (role == Role::Mask)
             narrow(placement, static_cast<const Mask&>(*component).area);
+        else if (role == Role::Still)
+            still = static_cast<const Still*>(component.get());
     }
     if (placement.alpha <= 0)
         return;
-    if (&flats != &inStills)
-        for (const auto& component : object.components())
-            if (component->active() && roleOf(*component) == Role::Still)
-                return visitStill(static_cast<const Still&>(*component), placement, flats);
+    // A still within a still is only drawn as part of the outer one.
+    if (still && &flats != &inStills)
+        return visitStill(*still, placement, flats);
     for (const auto& component : object.components())
         if (component->active())
             take(*component, placement, flats);

@@ -95,6 +95,9 @@ void Renderer::Passes::beginFrame() {
 void Renderer::Passes::paintStills() {
     StillPictures& pictures = art_.stills();
     pictures.beginFrame();
+    // What is painted into a still stays, so its pictures are rasterised at the size that they show.
+    const bool inMotion = art_.inMotion();
+    art_.setInMotion(false);
     for (const DrawList::StillContent& still : list_.stills) {
         const Vec2 scale = pixelsPerUnit(still);
         if (!pictures.needsPainting(*still.still, scale))
@@ -114,6 +117,7 @@ void Renderer::Passes::paintStills() {
         // it again in each frame that shows it.
         glFinish();
     }
+    art_.setInMotion(inMotion);
 }
 
 Rect Renderer::Passes::findReach(const DrawList::StillContent& still, Vec2 pixelsPerUnit) {
