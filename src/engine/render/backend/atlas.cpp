@@ -52,8 +52,10 @@ Slot Atlas::reserve(Key key, gl::Size size) {
 }
 
 void Atlas::forget(Key key) {
-    if (entries_.erase(key) > 0)
-        std::erase_if(loose_, [key](const Loose& loose) { return loose.key == key; });
+    // A freed texture's name may come back for another bitmap.
+    if (entries_.erase(key) > 0 &&
+        std::erase_if(loose_, [key](const Loose& loose) { return loose.key == key; }) > 0)
+        ++evictions_;
 }
 
 std::size_t Atlas::bytes() const {
