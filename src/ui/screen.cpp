@@ -20,26 +20,12 @@ void paintBackdrop(Painter& painter, Picture dot) {
         }
 }
 
-/// Paints the backdrop once, and again when the screen takes a new shape.
-class Backdrop : public Still {
-public:
-    Backdrop() : Still("backdrop") {}
-
-    void onFrame() override {
-        if (std::exchange(size_, stage().size) != stage().size)
-            repaint();
-    }
-
-private:
-    Vec2 size_ = stage().size;
-};
-
 } // namespace
 
 Object& backdrop(Scene& scene) {
     Object& root = canvas(scene, "Backdrop", order::backdrop);
     root.add<Drawing>([dot = Picture("common/dot")](Painter& painter) { paintBackdrop(painter, dot); });
-    root.add<Backdrop>();
+    root.add<Still>("backdrop");
     return root;
 }
 

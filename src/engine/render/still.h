@@ -12,7 +12,8 @@ namespace thistlecap {
 /// among the rest by its own order, and what it holds by theirs.
 ///
 /// Moving, turning or fading the object costs nothing. A new size on the screen paints it anew once
-/// the size has come to rest. A change below it shows only after `repaint`. Masks below it cut nothing.
+/// the size has come to rest, and a new shape of the screen at once. A change below it shows only after
+/// `repaint`. Masks below it cut nothing.
 class Still : public Drawable {
 public:
     /// Stills of one name show one picture, for a look that many scenes share: the first one paints it.

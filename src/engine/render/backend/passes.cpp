@@ -94,7 +94,7 @@ void Renderer::Passes::beginFrame() {
 
 void Renderer::Passes::paintStills() {
     StillPictures& pictures = art_.stills();
-    pictures.beginFrame();
+    pictures.beginFrame(stage().size);
     // What is painted into a still stays, so its pictures are rasterised at the size that they show.
     const bool inMotion = art_.inMotion();
     art_.setInMotion(false);

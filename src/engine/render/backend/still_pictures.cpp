@@ -10,8 +10,11 @@ constexpr long framesKeptUnseen = 120;
 
 } // namespace
 
-void StillPictures::beginFrame() {
+void StillPictures::beginFrame(Vec2 stageSize) {
     ++frame_;
+    if (std::exchange(stageSize_, stageSize) != stageSize)
+        for (auto& [identity, entry] : entries_)
+            entry.version = -1;
     std::erase_if(entries_, [this](const auto& entry) {
         const bool gone = frame_ - entry.second.lastUsed > framesKeptUnseen;
         if (gone && entry.second.key != 0)

@@ -26,8 +26,9 @@ public:
 
     explicit StillPictures(Atlas& atlas) : atlas_(atlas) {}
 
-    /// Lets go of stills that have long been out of sight.
-    void beginFrame();
+    /// Lets go of stills that have long been out of sight, and has all painted anew when the screen
+    /// takes a new shape, which what they hold may follow.
+    void beginFrame(Vec2 stageSize);
     /// Whether a still must be painted anew, at this many pixels to its units.
     bool needsPainting(const Still& still, Vec2 pixelsPerUnit);
     /// Binds a cleared slot for a still's picture of an area, and tells how to paint into it.
@@ -49,6 +50,7 @@ private:
     Atlas& atlas_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     gl::Framebuffer painting_;
+    Vec2 stageSize_{0};
     long frame_ = 0;
 };
 
