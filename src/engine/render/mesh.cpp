@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_float3x3.hpp>
 
+#include <algorithm>
+#include <numeric>
 #include <string_view>
 
 namespace thistlecap {
@@ -12,6 +14,74 @@ std::uint64_t hashOf(const std::vector<Element>& list) {
     return std::hash<std::string_view>()(
         {reinterpret_cast<const char*>(list.data()), list.size() * sizeof(Element)});
 }
+
+/// Splits the triangles at the middle of their longest spread until each piece is small, and puts the
+/// indices in the order of the pieces. Neighbouring pieces stay neighbours in that order.
+class PieceCutter {
+public:
+    explicit PieceCutter(Mesh& mesh) : mesh_(mesh) {
+        triangles_.resize(mesh.indices.size() / 3);
+        std::iota(triangles_.begin(), triangles_.end(), 0u);
+        for (const std::uint32_t triangle : triangles_) {
+            Vec3 sum(0);
+            for (int corner = 0; corner < 3; ++corner)
+                sum += mesh_.vertices[mesh_.indices[3 * triangle + corner]].position;
+            centres_.push_back(sum / 3.f);
+        }
+    }
+
+    std::vector<SharedMesh::Piece> cut() {
+        std::vector<SharedMesh::Piece> pieces;
+        if (triangles_.empty())
+            return pieces;
+        cut(0, triangles_.size(), pieces);
+        std::vector<std::uint32_t> indices;
+        indices.reserve(mesh_.indices.size());
+        for (const std::uint32_t triangle : triangles_)
+            for (int corner = 0; corner < 3; ++corner)
+                indices.push_back(mesh_.indices[3 * triangle + corner]);
+        mesh_.indices = std::move(indices);
+        return pieces;
+    }
+
+private:
+    static constexpr std::size_t mostTriangles = 128;
+
+    void cut(std::size_t first, std::size_t end, std::vector<SharedMesh::Piece>& pieces) {
+        if (end - first <= mostTriangles) {
+            pieces.push_back({boundsOf(first, end), static_cast<std::uint32_t>(3 * first),
+                              static_cast<std::uint32_t>(3 * (end - first))});
+            return;
+        }
+        Bounds spread{centres_[triangles_[first]], centres_[triangles_[first]]};
+        for (std::size_t i = first; i < end; ++i)
+            grow(spread, centres_[triangles_[i]]);
+        const Vec3 size = spread.size();
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        const std::size_t middle = first + (end - first) / 2;
+        const auto at = [this](std::size_t i) { return triangles_.begin() + static_cast<std::ptrdiff_t>(i); };
+        std::nth_element(at(first), at(middle), at(end), [&](std::uint32_t a, std::uint32_t b) {
+            return centres_[a][axis] < centres_[b][axis];
+        });
+        cut(first, middle, pieces);
+        cut(middle, end, pieces);
+    }
+
+    Bounds boundsOf(std::size_t first, std::size_t end) const {
+        const Vec3 start = mesh_.vertices[mesh_.indices[3 * triangles_[first]]].position;
+        Bounds box{start, start};
+        for (std::size_t i = first; i < end; ++i)
+            for (int corner = 0; corner < 3; ++corner)
+                grow(box, mesh_.vertices[mesh_.indices[3 * triangles_[i] + corner]].position);
+        return box;
+    }
+
+    static void grow(Bounds& box, Vec3 point) { box = {glm::min(box.min, point), glm::max(box.max, point)}; }
+
+    Mesh& mesh_;
+    std::vector<std::uint32_t> triangles_;
+    std::vector<Vec3> centres_;
+};
 
 /// The vertices that reach farthest in directions spread evenly over a sphere.
 std::vector<Vec3> extremesOf(const Mesh& mesh, const Bounds& bounds) {
@@ -94,7 +164,8 @@ Bounds Mesh::bounds() const {
 SharedMesh::SharedMesh(Mesh mesh) {
     const std::uint64_t key = hashOf(mesh.vertices) * 31 + hashOf(mesh.indices);
     const Bounds bounds = mesh.bounds();
-    data_ = std::make_shared<const Data>(Data{std::move(mesh), key, bounds});
+    std::vector<Piece> pieces = PieceCutter(mesh).cut();
+    data_ = std::make_shared<const Data>(Data{std::move(mesh), key, bounds, std::move(pieces)});
 }
 
 const std::vector<Vec3>& SharedMesh::extremes() const {

@@ -53,8 +53,18 @@ struct Mesh {
 };
 
 /// A finished mesh, cheap to copy. Make it once for many models; equal ones are drawn in one call.
+///
+/// A large one has its triangles sorted into compact pieces, so that a model drawn again only in part
+/// of the screen hands the driver only the pieces that lie there.
 class SharedMesh {
 public:
+    /// A run of its indices, and the bounds of their vertices.
+    struct Piece {
+        Bounds bounds;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+
     SharedMesh(Mesh mesh = {});
 
     const Mesh& operator*() const { return data_->mesh; }
@@ -62,6 +72,8 @@ public:
     /// Equal for equal meshes.
     std::uint64_t key() const { return data_->key; }
     const Bounds& bounds() const { return data_->bounds; }
+    /// One piece for a small mesh.
+    const std::vector<Piece>& pieces() const { return data_->pieces; }
     /// A few outermost points, which outline its shadow.
     const std::vector<Vec3>& extremes() const;
 
@@ -70,6 +82,7 @@ private:
         Mesh mesh;
         std::uint64_t key;
         Bounds bounds;
+        std::vector<Piece> pieces;
         mutable std::vector<Vec3> extremes; // Found on first use.
     };
     std::shared_ptr<const Data> data_;

@@ -97,6 +97,45 @@ TEST_F(ModelTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsThatOfAFreshStart) {
     }
 }
 
+TEST_F(ModelTest, ALargeModelIsDrawnAgainOnlyWhereTheScreenChanged) {
+    camera.orthographic = false;
+    scene().add("sun").add<Sun>(Vec3(0.5f, -0.3f, 1));
+    const SharedMesh mesh = Mesh::sphere(400, 64);
+    const int all = static_cast<int>(mesh->indices.size() / 3);
+    ASSERT_GT(mesh.pieces().size(), 8U);
+    scene().add("globe").at(0, 0, 400).add<Model>(mesh, blue);
+    Drawing& marker = addSquare(scene().add("marker").at(-300, 100), red, 30);
+    draw();
+    EXPECT_GE(renderer.stats().triangles, all);
+
+    marker.object().move({-20, 10, 0});
+    draw();
+    EXPECT_GT(renderer.stats().triangles, 0);
+    EXPECT_LT(renderer.stats().triangles, all / 4);
+    Renderer fresh(Renderer::Target::Offscreen);
+    fresh.draw();
+    EXPECT_TRUE(shot.bytes == fresh.screenshot().bytes);
+}
+
+TEST(MeshTest, PiecesHoldEveryTriangleOnceWithinTheirBounds) {
+    const SharedMesh mesh = Mesh::torus(2, 1, 48).append(Mesh::box(Vec3(1)));
+    const Mesh& built = *mesh;
+    std::uint32_t next = 0;
+    for (const SharedMesh::Piece& piece : mesh.pieces()) {
+        EXPECT_EQ(piece.firstIndex, next);
+        next += piece.indexCount;
+        for (std::uint32_t i = piece.firstIndex; i < next; ++i) {
+            const Vec3 point = built.vertices[built.indices[i]].position;
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(point, piece.bounds.min)) &&
+                        glm::all(glm::lessThanEqual(point, piece.bounds.max)));
+        }
+    }
+    EXPECT_EQ(next, built.indices.size());
+    EXPECT_GT(mesh.pieces().size(), 1U);
+    EXPECT_EQ(SharedMesh(Mesh::box(Vec3(1))).pieces().size(), 1U);
+    EXPECT_TRUE(SharedMesh().pieces().empty());
+}
+
 TEST_F(ModelTest, EqualMeshesAreDrawnInOneCallInTheirOwnColours) {
     for (int i = 0; i < 40; ++i)
         addGlowingBall({i % 2 == 0 ? -200 : 200, 0, i}, i % 2 == 0 ? red : green);

@@ -5,10 +5,12 @@
 namespace thistlecap {
 namespace {
 
-// In software a texture sample costs more than all the rest of a pixel. So the few largest runs of
-// plain shapes get a call of their own, with a shader that samples nothing; the others ride along.
-constexpr std::size_t mostPlainRuns = 6;
-constexpr float leastPlainPixels = 30'000;
+// In software a texture sample costs more than all the rest of a pixel, and a call of its own costs the
+// main thread about as long as the driver's threads take to sample 150,000 pixels. So the two largest
+// runs of plain shapes, if they are larger than that, get a call with a shader that samples nothing;
+// the others ride along.
+constexpr std::size_t mostPlainRuns = 2;
+constexpr float leastPlainPixels = 150'000;
 
 constexpr const char* vertexShader = R"(
 layout(location = 0) in vec4 position;

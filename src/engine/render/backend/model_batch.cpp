@@ -95,7 +95,8 @@ ModelBatch::Selection ModelBatch::select(const DrawList& list, const Camera& cam
                      [&](const Item& a, const Item& b) { return rank(a) < rank(b); });
     std::stable_sort(translucent.begin(), translucent.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
-    return {Lighting(list, camera), view.toClip, std::move(opaque), std::move(translucent)};
+    return {Lighting(list, camera), view.toClip, gl::Size(view.screenPixels), std::move(opaque),
+            std::move(translucent)};
 }
 
 void ModelBatch::drawOpaque(const Selection& selection, gl::Region area) {
@@ -134,6 +135,10 @@ void ModelBatch::draw(const std::vector<Item>& items, const Selection& selection
         }
         bindMesh(*item.mesh, first);
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        if (end - first == 1) {
+            drawPieces(item, selection, area);
+            continue;
+        }
         const auto indexCount = static_cast<GLsizei>((*item.mesh)->indices.size());
         const auto count = static_cast<GLsizei>(end - first);
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
@@ -141,6 +146,33 @@ void ModelBatch::draw(const std::vector<Item>& items, const Selection& selection
         stats_.triangles += indexCount / 3 * count;
     }
     glDisable(GL_CULL_FACE);
+}
+
+// A software driver spends most of a model's time on triangles that the scissor then throws away.
+void ModelBatch::drawPieces(const Item& item, const Selection& selection, gl::Region area) {
+    const std::vector<SharedMesh::Piece>& pieces = item.mesh->pieces();
+    const Mat4 toClip = selection.toClip * item.instance.toWorld;
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+    const auto drawRun = [&] {
+        if (end == first)
+            return;
+        const auto offset = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(end - first) / 3;
+    };
+    for (const SharedMesh::Piece& piece : pieces) {
+        if (pieces.size() > 1 && !areaOf(piece.bounds, toClip, selection.screen).overlaps(area))
+            continue;
+        if (piece.firstIndex != end) {
+            drawRun();
+            first = piece.firstIndex;
+        }
+        end = piece.firstIndex + piece.indexCount;
+    }
+    drawRun();
 }
 
 void ModelBatch::useProgram(bool textured, const Selection& selection) {

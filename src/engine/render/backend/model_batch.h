@@ -32,6 +32,7 @@ public:
 
         Lighting lighting;
         Mat4 toClip;
+        gl::Size screen;
         std::vector<Item> opaque;
         std::vector<Item> translucent; ///< From far to near.
     };
@@ -55,6 +56,7 @@ private:
 
     Item itemFor(const DrawList::Solid& solid, const View& view);
     void draw(const std::vector<Item>& items, const Selection& selection, gl::Region area);
+    void drawPieces(const Item& item, const Selection& selection, gl::Region area);
     void useProgram(bool textured, const Selection& selection);
     void bindMesh(const SharedMesh& mesh, std::size_t firstInstance);
 
