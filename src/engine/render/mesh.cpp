@@ -15,6 +15,10 @@ std::uint64_t hashOf(const std::vector<Element>& list) {
         {reinterpret_cast<const char*>(list.data()), list.size() * sizeof(Element)});
 }
 
+void grow(Bounds& box, Vec3 point) {
+    box = {glm::min(box.min, point), glm::max(box.max, point)};
+}
+
 /// Splits the triangles at the middle of their longest spread until each piece is small, and puts the
 /// indices in the order of the pieces. Neighbouring pieces stay neighbours in that order.
 class PieceCutter {
@@ -75,8 +79,6 @@ private:
                 grow(box, mesh_.vertices[mesh_.indices[3 * triangles_[i] + corner]].position);
         return box;
     }
-
-    static void grow(Bounds& box, Vec3 point) { box = {glm::min(box.min, point), glm::max(box.max, point)}; }
 
     Mesh& mesh_;
     std::vector<std::uint32_t> triangles_;
@@ -157,7 +159,7 @@ Bounds Mesh::bounds() const {
         return {};
     Bounds box{vertices.front().position, vertices.front().position};
     for (const Vertex& vertex : vertices)
-        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+        grow(box, vertex.position);
     return box;
 }
 
