@@ -211,13 +211,16 @@ TEST_F(FlatTest, AStillLooksLikeWhatItHoldsAndIsThenDrawnInOneQuad) {
         EXPECT_THAT(at(60, -60), Shows(rgb(0x800000)));
         EXPECT_LE(renderer.stats().triangles, 4);
 
-        // A new size is painted once it stays; until then the last picture is stretched to it.
+        // A new size is painted once it has stayed a little; until then the last picture is stretched.
         still.color.a = 1;
         board.turned(0).scaled(1.5f);
-        draw();
-        EXPECT_LE(renderer.stats().triangles, 4);
-        draw();
-        EXPECT_GT(renderer.stats().triangles, 4);
+        int framesToRepaint = 0;
+        do {
+            draw();
+            ++framesToRepaint;
+        } while (renderer.stats().triangles <= 4 && framesToRepaint < 60);
+        EXPECT_GT(framesToRepaint, 2);
+        EXPECT_LE(framesToRepaint, 12);
 
         label.add<Drawing>([](Painter& painter) { painter.circle({0, 0}, 20, white); });
         still.repaint();

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int largestSide = 4096;
 constexpr long framesKeptUnseen = 120;
+// A camera that glides to rest changes a still's size in steps of a pixel, often a few frames apart;
+// painting at each step would cost a whole frame's drawing every time.
+constexpr int framesToRest = 8;
 
 } // namespace
 
@@ -37,8 +40,9 @@ bool StillPictures::needsPainting(const Still& still, Vec2 pixelsPerUnit) {
     // While its size on the screen keeps changing, the last picture is stretched to it.
     // The slack keeps a rounding error from growing the picture by a pixel.
     const Vec2 wanted = glm::ceil(entry.area.size * pixelsPerUnit - 0.01f);
-    const bool resting = std::exchange(entry.lastWanted, wanted) == wanted;
-    return resting && gl::Size(glm::min(Vec2(largestSide), wanted)) != entry.pixels;
+    entry.restingFrames = std::exchange(entry.lastWanted, wanted) == wanted ? entry.restingFrames + 1 : 0;
+    return entry.restingFrames >= framesToRest &&
+           gl::Size(glm::min(Vec2(largestSide), wanted)) != entry.pixels;
 }
 
 std::optional<StillPictures::Target> StillPictures::prepare(const Still& still, Vec2 pixelsPerUnit,

@@ -44,6 +44,7 @@ private:
         Rect area;
         long version = -1;
         Vec2 lastWanted{0};
+        int restingFrames = 0; ///< For which `lastWanted` has held.
         long lastUsed = 0;
     };
 
