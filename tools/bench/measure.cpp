@@ -45,7 +45,7 @@ FrameCost timeFrame(Driver& driver) {
     renderer.finish();
     const Elapsed finished = watch.elapsed();
     return {.game = submitted.wall - renderer.stats().waitSeconds * 1e3,
-            .gameCpu = submitted.thread,
+            .gameCpu = submitted.thread - renderer.stats().waitThreadSeconds * 1e3,
             .update = updated.wall,
             .paint = renderer.stats().paintSeconds * 1e3,
             .submit = renderer.stats().driverSeconds * 1e3,

@@ -31,9 +31,11 @@ public:
         int triangles = 0;
         double paintSeconds = 0;  ///< Walking the scene and making vertices.
         double driverSeconds = 0; ///< Handing them to OpenGL.
-        /// Blurring, and smoothing the edges of models. For these a software driver first draws all that
-        /// came before, so this time belongs to the whole frame and not to its submission.
+        /// Blurring, smoothing the edges of models, and finishing the pictures of stills. For these a
+        /// software driver first draws all that came before, so this time belongs to the whole frame and
+        /// not to its submission.
         double waitSeconds = 0;
+        double waitThreadSeconds = 0; ///< The processor time of the drawing thread in those waits.
         std::size_t textureBytes = 0; ///< Of the pictures and letters that are kept ready.
     };
 

@@ -115,6 +115,7 @@ void Renderer::Passes::paintStills() {
         pictures.endPainting();
         // A software driver that has not finished one picture when it starts on the next waits for
         // it again in each frame that shows it.
+        const Stopwatch stopwatch(stats_.waitSeconds, &stats_.waitThreadSeconds);
         glFinish();
     }
     art_.setInMotion(inMotion);
@@ -206,7 +207,7 @@ void Renderer::Passes::drawSmoothWorld(std::size_t worldEnd) {
         if (shot.camera->depthTexture && !shot.models.empty())
             drawDepthTexture(shot);
 
-    const Stopwatch stopwatch(stats_.waitSeconds);
+    const Stopwatch stopwatch(stats_.waitSeconds, &stats_.waitThreadSeconds);
     if (!damage.empty()) {
         keptWorld_.bind(size_);
         copyPixels(smooth_.framebuffer(), damage);
@@ -243,7 +244,7 @@ void Renderer::Passes::drawShots(GLuint framebuffer, gl::Region area) {
         }
         if (shot.camera->blur > 0) {
             batch_.draw(shot.endShape, area);
-            const Stopwatch stopwatch(stats_.waitSeconds);
+            const Stopwatch stopwatch(stats_.waitSeconds, &stats_.waitThreadSeconds);
             effects_.blur(framebuffer, size_, shot.region, shot.camera->blur * stage().pixelsPerUnit());
         }
     }
