@@ -34,6 +34,7 @@ PatlamaSayici::PatlamaSayici(const PieceLayout& layout, const MergeKind& kind)
         bubble.add<BoxCollider>(Vec3(0.9f, 0.98f, 2)).madeOf({.friction = 0});
         popitBlock_.emplace_back(bubble.add<popit::BubbleFace>(0.33f, tint_))->order = 1;
     }
+    still_ = &object().add<Still>();
 }
 
 void PatlamaSayici::draw(Painter& painter) const {
@@ -45,6 +46,7 @@ void PatlamaSayici::pop(popit::BubbleFace& bubble) {
     if (bubble.sunk())
         return;
     bubble.sink();
+    still_->setEnabled(false);
     popit::playPop(0.45f);
     burstIfDone();
 }
@@ -53,6 +55,7 @@ void PatlamaSayici::burstIfDone() {
     if (gone_ || !std::ranges::all_of(popitBlock_, [](const auto& bubble) { return bubble->sunk(); }))
         return;
     gone_ = true;
+    still_->setEnabled(false);
     object().get<Body>()->setKinematic(true);
     for (const Ref<popit::BubbleFace>& bubble : popitBlock_) {
         scatter(object(), bubble->object().hide().localPosition,
@@ -68,7 +71,18 @@ void PatlamaSayici::burstIfDone() {
     object().destroy(1);
 }
 
+void PatlamaSayici::followBubbles() {
+    const bool resting =
+        std::ranges::all_of(popitBlock_, [](const auto& bubble) { return bubble->atRest(); });
+    if (gone_ || resting == still_->enabled())
+        return;
+    if (resting)
+        still_->repaint();
+    still_->setEnabled(resting);
+}
+
 void PatlamaSayici::onFrame() {
+    followBubbles();
     const float speed = object().get<Body>()->speed();
     if (speed > 1)
         tekdump_ = true;
@@ -111,6 +125,7 @@ void PatlamaSayici::mergeInto(PatlamaSayici& target) {
         target.popitBlock_.push_back(bubble);
     }
     target.ekvarmi_ = true;
+    target.still_->repaint();
     object().hide().destroy(0.1f);
 }
 

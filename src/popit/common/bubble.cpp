@@ -52,9 +52,17 @@ void BubbleFace::sink() {
 }
 
 void BubbleFace::onFrame() {
+    // Far below a tenth of a pixel's change.
+    constexpr float settledDepth = 2e-3f;
+    constexpr float settledSpeed = 0.05f; // Of depth, a second.
     const float delta = gameTime().delta;
-    speed_ += (((sunk_ ? 1.f : 0.f) - depth_) * stiffness - speed_ * damping) * delta;
+    const float target = sunk_ ? 1.f : 0.f;
+    speed_ += ((target - depth_) * stiffness - speed_ * damping) * delta;
     depth_ += speed_ * delta;
+    if (std::abs(target - depth_) < settledDepth && std::abs(speed_) < settledSpeed) {
+        depth_ = target;
+        speed_ = 0;
+    }
     ripple_ = moveTowards(ripple_, 0.f, delta / rippleSeconds);
 }
 

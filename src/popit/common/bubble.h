@@ -23,6 +23,8 @@ public:
     void rise() { sunk_ = false; }
     /// True from `sink` until `rise`.
     bool sunk() const { return sunk_; }
+    /// True once its spring and ripple have settled, so that it looks the same from frame to frame.
+    bool atRest() const { return depth_ == (sunk_ ? 1.f : 0.f) && ripple_ == 0; }
 
     void draw(Painter& painter) const override;
 

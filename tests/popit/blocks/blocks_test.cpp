@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "popit/blocks/area.h"
 #include "popit/blocks/keys.h"
 #include "popit/blocks/piece.h"
@@ -76,6 +77,30 @@ TEST_F(PopitBlocks, APieceJoinsOneOfItsKindOnceAndTheyBurstTogether) {
         game.wait(1.1f);
     }
     EXPECT_FALSE(piece);
+}
+
+TEST_F(PopitBlocks, APieceAtRestIsOnePictureAndItsBubblesAreDrawnWhileOneSprings) {
+    begin(1);
+    game.wait(1); // For the clock to show.
+    const auto triangles = [&] {
+        game.draw();
+        return game.renderer().stats().triangles;
+    };
+    triangles(); // Paints the stills.
+    const int resting = triangles();
+    PatlamaSayici& piece = *scene().findAll<PatlamaSayici>().front();
+    const Still& still = *piece.object().get<Still>();
+    const long version = still.version();
+    piece.pop(*piece.popitBlock().front());
+    game.wait(0.1f);
+    EXPECT_FALSE(still.enabled());
+    EXPECT_GT(triangles(), resting + 20);
+
+    game.wait(1);
+    EXPECT_TRUE(still.enabled());
+    EXPECT_GT(still.version(), version);
+    triangles(); // Paints it again, with the bubble down.
+    EXPECT_LE(triangles(), resting + 4);
 }
 
 TEST_F(PopitBlocks, NoPieceGrowsTallerThanItsWindow) {
