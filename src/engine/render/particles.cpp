@@ -11,13 +11,11 @@ constexpr std::size_t mostParticles = 1000;
 
 // The shapes are one unit wide, and scaled by the painter.
 
+/// A star is a picture: as a shape, with its soft edge, it would take 28 triangles, and bursts throw dozens.
 void paintStar(Painter& painter, Color color) {
     constexpr float tipRadius = 0.55f;
-    constexpr float notchRadius = 0.27f;
-    std::array<Vec2, 10> outline;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        outline[i] = direction(90 + 36.f * static_cast<float>(i)) * (i % 2 == 0 ? tipRadius : notchRadius);
-    painter.polygon(outline, color);
+    const Picture star("common/particle-star");
+    painter.picture(star, {{0, 0}, Vec2(2 * tipRadius)}, color);
 }
 
 void paintShape(Painter& painter, ParticleShape shape, Color color) {

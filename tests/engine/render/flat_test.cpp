@@ -1,4 +1,5 @@
 #include "engine/render/label.h"
+#include "engine/render/particles.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/still.h"
@@ -178,6 +179,22 @@ Vec3 inkOf(const Screenshot& shot) {
     for (std::size_t i = 0; i < shot.bytes.size(); i += 4)
         sum += Vec3(shot.bytes[i], shot.bytes[i + 1], shot.bytes[i + 2]) / 255.f;
     return sum;
+}
+
+TEST_F(FlatTest, AStarParticleIsOneQuadInItsColour) {
+    addCanvas().add<Particles>(ParticleStyle{.shape = ParticleShape::Star,
+                                             .colors = {green},
+                                             .burst = 12,
+                                             .size = 200,
+                                             .endScale = 1,
+                                             .speed = 0});
+    app->frame();
+    app->frame();
+    draw();
+    EXPECT_THAT(at(0, 0), Shows(green));
+    EXPECT_THAT(at(0, 95), Shows(green));  // A tip.
+    EXPECT_THAT(at(0, -85), Shows(black)); // Between the two lower tips.
+    EXPECT_LE(renderer.stats().triangles, 2 + 12 * 2);
 }
 
 TEST_F(FlatTest, AStillLooksLikeWhatItHoldsAndIsThenDrawnInOneQuad) {
