@@ -104,11 +104,15 @@ TEST_F(ModelTest, ALargeModelIsDrawnAgainOnlyWhereTheScreenChanged) {
     const int all = static_cast<int>(mesh->indices.size() / 3);
     ASSERT_GT(mesh.pieces().size(), 8U);
     scene().add("globe").at(0, 0, 400).add<Model>(mesh, blue);
-    Drawing& marker = addSquare(scene().add("marker").at(-300, 100), red, 30);
+    // Far apart, they are drawn again in two small regions, not in one that holds the whole globe.
+    stage().resize(1280, 720);
+    Drawing& marker = addSquare(scene().add("marker").at(-300, 150), red, 30);
+    Drawing& other = addSquare(scene().add("other").at(300, -150), green, 30);
     draw();
     EXPECT_GE(renderer.stats().triangles, all);
 
     marker.object().move({-20, 10, 0});
+    other.object().move({20, -10, 0});
     draw();
     EXPECT_GT(renderer.stats().triangles, 0);
     EXPECT_LT(renderer.stats().triangles, all / 4);

@@ -32,8 +32,9 @@ class Damage {
 public:
     /// Tells of the next thing in the new picture, in drawing order, and of the pixels that it bears on.
     void note(Fingerprint content, gl::Region area) { next_.push_back({content, area}); }
-    /// The smallest region that holds all differences. The new picture becomes the kept one.
-    gl::Region settle();
+    /// A few regions apart that hold all differences: two small changes far from each other are cheaper
+    /// to draw again in two regions than in the one that holds both. The new picture becomes the kept one.
+    std::vector<gl::Region> settle();
     /// For when the kept picture is painted over.
     void forget() { kept_.clear(); }
 

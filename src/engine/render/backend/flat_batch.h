@@ -48,6 +48,8 @@ public:
     /// Draws the shapes before `end` that were not drawn yet, as far as they lie in `area`, into the
     /// bound target, with the current viewport and depth test.
     void draw(std::size_t end, gl::Region area);
+    /// Lets the shapes from `first` on be drawn again, into another area.
+    void drawAgainFrom(std::size_t first) { drawn_ = std::min(drawn_, first); }
     void clear();
 
 private:

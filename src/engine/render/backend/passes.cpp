@@ -198,29 +198,33 @@ Renderer::Passes::Shot Renderer::Passes::paintCamera(const Camera& camera) {
 }
 
 void Renderer::Passes::drawSmoothWorld(std::size_t worldEnd) {
-    const gl::Region damage = findDamage(worldEnd);
-    const gl::Region drawn = damage.grown(scissorSlack).within(screen());
+    const std::vector<gl::Region> damage = findDamage(worldEnd);
     smooth_.bind(size_);
-    drawShots(smooth_.framebuffer(), drawn);
-    batch_.draw(worldEnd, drawn);
+    for (const gl::Region region : damage) {
+        const gl::Region drawn = region.grown(scissorSlack).within(screen());
+        batch_.drawAgainFrom(0);
+        drawShots(smooth_.framebuffer(), drawn);
+        batch_.draw(worldEnd, drawn);
+    }
+    batch_.draw(worldEnd, {});
     for (const Shot& shot : shots_)
         if (shot.camera->depthTexture && !shot.models.empty())
             drawDepthTexture(shot);
 
     const Stopwatch stopwatch(stats_.waitSeconds, &stats_.waitThreadSeconds);
-    if (!damage.empty()) {
+    if (!damage.empty())
         keptWorld_.bind(size_);
-        copyPixels(smooth_.framebuffer(), damage);
-    }
+    for (const gl::Region region : damage)
+        copyPixels(smooth_.framebuffer(), region);
     bindOutput();
     screen().setScissor();
     effects_.present(keptWorld_);
 }
 
-gl::Region Renderer::Passes::findDamage(std::size_t worldEnd) {
+std::vector<gl::Region> Renderer::Passes::findDamage(std::size_t worldEnd) {
     if (std::any_of(shots_.begin(), shots_.end(), [](const Shot& shot) { return shot.camera->blur > 0; })) {
         damage_.forget();
-        return screen();
+        return {screen()};
     }
     damage_.note(Fingerprint::of(art_.atlas().evictions()), screen());
     for (const Shot& shot : shots_) {
@@ -228,7 +232,11 @@ gl::Region Renderer::Passes::findDamage(std::size_t worldEnd) {
         shot.models.survey(shot.region, damage_);
     }
     batch_.survey(worldEnd, size_, damage_);
-    return damage_.settle().grown(scissorSlack).within(screen());
+    std::vector<gl::Region> regions = damage_.settle();
+    for (gl::Region& region : regions)
+        region = region.grown(scissorSlack).within(screen());
+    std::erase_if(regions, [](gl::Region region) { return region.empty(); });
+    return regions;
 }
 
 void Renderer::Passes::drawShots(GLuint framebuffer, gl::Region area) {

@@ -44,8 +44,8 @@ private:
     Shot paintCamera(const Camera& camera);
     /// Draws all that lies behind the front canvases, which is the batch up to `worldEnd`.
     void drawSmoothWorld(std::size_t worldEnd);
-    /// The part of the kept world that this frame changes.
-    gl::Region findDamage(std::size_t worldEnd);
+    /// The parts of the kept world that this frame changes, apart from each other.
+    std::vector<gl::Region> findDamage(std::size_t worldEnd);
     /// Clears an area of the bound framebuffer, and draws the batch and the models up to the last shot.
     void drawShots(GLuint framebuffer, gl::Region area);
     /// Draws models, their shadows and flat things, hiding each other by depth.
