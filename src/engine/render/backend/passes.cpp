@@ -206,7 +206,7 @@ void Renderer::Passes::drawSmoothWorld(std::size_t worldEnd) {
         drawShots(smooth_.framebuffer(), drawn);
         batch_.draw(worldEnd, drawn);
     }
-    batch_.draw(worldEnd, {});
+    batch_.draw(worldEnd, {}); // The world's shapes count as drawn, even where nothing changed.
     for (const Shot& shot : shots_)
         if (shot.camera->depthTexture && !shot.models.empty())
             drawDepthTexture(shot);
