@@ -14,9 +14,10 @@ inline constexpr MenuVariant MenuControllerS1Quorv1{.modes = MenuControllerS2.mo
 
 inline constexpr SetupVariant ConfigControllerGame2 = configControllerGame1;
 inline constexpr SetupVariant ConfigControllerGame3 = configControllerGame1;
-inline constexpr SetupVariant ConfigControllerS3Push{.matchScene = sceneNames::fingerMatch};
+inline constexpr SetupVariant ConfigControllerS3Push{.matchScene = sceneNames::fingerMatch, .secondTeam = 0};
 inline constexpr SetupVariant ConfigControllerS1Quorv1{.matchScene = sceneNames::ballChallenge,
-                                                       .availableTimes = ConfigControllerS2.availableTimes};
+                                                       .availableTimes = ConfigControllerS2.availableTimes,
+                                                       .secondTeam = 0};
 
 // These keep all their state in the store, so one class serves every set.
 using ShopManagerGame2 = ShopManager;

@@ -47,14 +47,16 @@ inline constexpr SetupVariant ConfigControllerS1{.matchScene = sceneNames::finge
                                                  .backKeyScene = sceneNames::fingerMenu,
                                                  .backButtonScene = sceneNames::fingerMenu,
                                                  .offersPitchAndFormations = false,
-                                                 .offersLength = false};
+                                                 .offersLength = false,
+                                                 .secondTeam = 0};
 
 /// Ball Challenge's setup screen.
 inline constexpr SetupVariant ConfigControllerS2{.matchScene = sceneNames::ballChallenge,
                                                  .backKeyScene = sceneNames::ballChallengeMenu,
                                                  .backButtonScene = sceneNames::ballChallengeMenu,
                                                  .availableTimes = {"1 min", "3 min", "5 min"},
-                                                 .offersPitchAndFormations = false};
+                                                 .offersPitchAndFormations = false,
+                                                 .secondTeam = 0};
 
 void buildKnockoutMenu(Scene& scene);
 void buildChallengeMenu(Scene& scene);

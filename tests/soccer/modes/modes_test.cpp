@@ -112,6 +112,25 @@ TEST_F(Modes, KnockoutIsADrawIfTheLastPiecesFallTogetherOrTheTopIsTied) {
     EXPECT_TRUE(resultIs("It's a draw!", 100));
 }
 
+TEST_F(Modes, TwoWhoDrawLevelInTheLastSecondsAreNotToldThatOneWon) {
+    beginKnockout(2);
+    drown(pieces(2, true));
+    game.wait(1);
+    EXPECT_FALSE(game.shows("Red wins!"));
+    drown(pieces(1, true));
+    EXPECT_TRUE(resultIs("It's a draw!"));
+}
+
+TEST_F(Modes, BothSidesStartOnTheSameTeam) {
+    for (const char* mode : {"gameMode_1", "gameMode_2"}) {
+        begin(mode == std::string_view("gameMode_1") ? sceneNames::fingerMenu : sceneNames::ballChallengeMenu,
+              mode, 2);
+        for (const char* key : {"PlayerFlag", "Player2Flag", "OpponentFlag"})
+            EXPECT_EQ(store().getInt(key, -1), 0) << mode << " " << key;
+        store().set("Player2Flag", -1);
+    }
+}
+
 TEST_F(Modes, TheRouletteNamesWhoBeginsAndNoCountPlaysAsTwo) {
     rng().script({13});
     game.load(sceneNames::fingerMatch);

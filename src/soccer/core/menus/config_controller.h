@@ -17,6 +17,7 @@ struct SetupVariant {
     // A screen leaves out the pickers that its game would not heed.
     bool offersPitchAndFormations = true;
     bool offersLength = true;
+    int secondTeam = 2; ///< The team that side 2 starts with; 2 is a blue one beside side 1's red, both free.
 };
 
 /// Table Soccer's setup screen.
@@ -78,7 +79,7 @@ private:
 
     SetupVariant variant_;
     bool isTournamentMode_;
-    std::array<Lineup, 2> lineups_{{{.team = 0}, {.team = 2}}}; // A red and a blue team, both free.
+    std::array<Lineup, 2> lineups_{{{.team = 0}, {.team = variant_.secondTeam}}};
     int timeCounter_ = 0;
     int selectedFieldIndex_ = 0;
 };

@@ -57,7 +57,9 @@ void SkorGoster1::onFrame() {
 }
 
 Routine SkorGoster1::matchEnd() {
-    if (const ui::Outcome early = ui::Outcome::highestWins(scores()); decidedByPieces() && early.celebrate)
+    // Two play on through the wait, and the other may still draw level.
+    const ui::Outcome early = ui::Outcome::highestWins(scores());
+    if (manager_.fixture.players > 2 && decidedByPieces() && early.celebrate)
         ui::announce(early.title, early.tint, 2.6f);
     co_await seconds(3);
     ui::Outcome outcome = ui::Outcome::highestWins(scores());
