@@ -122,12 +122,15 @@ TEST_F(Modes, TwoWhoDrawLevelInTheLastSecondsAreNotToldThatOneWon) {
 }
 
 TEST_F(Modes, BothSidesStartOnTheSameTeam) {
-    for (const char* mode : {"gameMode_1", "gameMode_2"}) {
-        begin(mode == std::string_view("gameMode_1") ? sceneNames::fingerMenu : sceneNames::ballChallengeMenu,
-              mode, 2);
-        for (const char* key : {"PlayerFlag", "Player2Flag", "OpponentFlag"})
-            EXPECT_EQ(store().getInt(key, -1), 0) << mode << " " << key;
-        store().set("Player2Flag", -1);
+    constexpr std::array keys{"PlayerFlag", "Player2Flag", "OpponentFlag"};
+    const std::array<std::function<void()>, 2> starts{[this] { beginKnockout(2); },
+                                                      [this] { beginChallenge(2); }};
+    for (const auto& start : starts) {
+        for (const char* key : keys)
+            store().set(key, -1);
+        start();
+        for (const char* key : keys)
+            EXPECT_EQ(store().getInt(key), 0) << key;
     }
 }
 
