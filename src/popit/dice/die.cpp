@@ -48,8 +48,9 @@ Routine ZarKodu::ZarAtti() {
     tween::punchScale(*AsilZar_, Vec3(0.35f), tumbleSeconds + 0.22f, 4);
     tumbling_ = true;
     co_await seconds(tumbleSeconds);
-    tumbling_ = false;
-    pips_ = rng().below(6) + 1;
+    if (!std::exchange(tumbling_, false))
+        co_return;
+    pips_ = landed_ = rng().below(6) + 1;
 }
 
 void ZarKodu::onFrame() {
@@ -70,8 +71,11 @@ void ZarKodu::offerRoll() {
 
 void ZarKodu::putAway() {
     prompt(0);
-    AsilZar_->show();
     RollTusu.object().hide();
+    tumbling_ = false;
+    tween::finishAll(*AsilZar_);
+    pips_ = landed_;
+    AsilZar_->setShown(landed_ > 0);
 }
 
 } // namespace thistlecap::popit_dice

@@ -15,13 +15,14 @@ public:
 
     /// Tumbles, and shows a face at random after 0.31 s, which is when this routine ends.
     Routine ZarAtti();
-    /// Of the last roll.
+    /// The face that it shows, which is that of the last roll once the roll has landed.
     int pips() const { return pips_; }
     /// Tells how many pops the roll still allows.
     void prompt(int popsLeft);
     /// Brings the roll button back.
     void offerRoll();
-    /// Takes the roll button and the prompt away.
+    /// Takes the roll button and the prompt away. A roll in the air never lands: the die shows the last
+    /// face that did, or nothing before the first.
     void putAway();
 
 private:
@@ -30,6 +31,7 @@ private:
     Ref<Object> AsilZar_;
     Ref<Label> popitYazi_;
     int pips_ = 1;
+    int landed_ = 0; // The face of the last roll that landed; 0 before the first.
     bool tumbling_ = false;
 };
 

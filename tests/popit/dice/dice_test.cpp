@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "party/clock/clock.h"
 #include "popit/dice/board.h"
 #include "ui/result_panel.h"
 
@@ -16,6 +17,12 @@ protected:
 
     PopitObje& board(int player) const {
         return *game.object("board " + std::to_string(player)).get<PopitObje>();
+    }
+
+    /// The face that the die in a player's cup shows, or 0 while the cup shows no die.
+    int faceShown(int player) const {
+        const Object& cup = *game.object("board " + std::to_string(player)).findChild("cup");
+        return cup.findChild("die")->shown() ? cup.get<ZarKodu>()->pips() : 0;
     }
 
     void roll(int player, int pips = 0) {
@@ -99,6 +106,19 @@ TEST_F(PopitDice, OnePlayerWinsAtTwoTapsASecondAndCannotPlayOnAfterTheTimeOut) {
     EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_F(PopitDice, ARollInTheAirAtTheTimeOutNeverLands) {
+    begin("1 player");
+    roll(1, 3);
+    for (int tap = 0; tap < 3; ++tap)
+        game.tap(bubblesUp(1).front());
+    ASSERT_TRUE(game.waitUntil([] { return gameTime().sinceLoad > 31.8; }, 32));
+    rng().script({5});
+    game.press("roll 1");
+    game.wait(1);
+    ASSERT_TRUE(party::gameIsFinished(party::timerControl3));
+    EXPECT_EQ(faceShown(1), 3) << "the die keeps the face of the last roll that counted";
+}
+
 TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
     for (const auto& [players, winner, title] : {std::tuple{"2 players", 2, "Blue wins!"},
                                                  {"3 players", 3, "Yellow wins!"},
@@ -112,6 +132,7 @@ TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
         game.wait(1);
         game.tap(bubblesUp(1).front());
         EXPECT_EQ(board(1).pops(), 0);
+        EXPECT_EQ(faceShown(1), 0) << "a first roll that never landed shows no face";
         game.wait(1.5f);
         EXPECT_TRUE(scene().find<ui::ResultPanel>());
         EXPECT_TRUE(game.shows(title));
