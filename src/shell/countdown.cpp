@@ -11,6 +11,12 @@ namespace thistlecap::shell {
 namespace {
 
 constexpr float cueVolume = 0.15f;
+// In game time: the wait for the first call, the gap to each of the next two, and how long "Go!" stands.
+constexpr float firstCall = 0.25f;
+constexpr float callGap = 0.85f;
+constexpr float goStands = 0.32f;
+constexpr float lengthError = firstCall + 2 * callGap + goStands - GeriSayimAudio::length;
+static_assert(lengthError < 1e-5f && lengthError > -1e-5f, "the calls fill the countdown");
 
 struct Countdown {
     bool finished = false;
@@ -39,16 +45,16 @@ void GeriSayimAudio::onStart() {
 }
 
 Routine GeriSayimAudio::gerisayimses() {
-    co_await seconds(0.25f);
+    co_await seconds(firstCall);
     ui::playEffect("common/ready", cueVolume);
     call("Ready", ui::red);
-    co_await seconds(0.85f);
+    co_await seconds(callGap);
     ui::playEffect("shell/set-go", cueVolume); // Its second beat falls on "Go!".
     call("Set", ui::yellow);
-    co_await seconds(0.85f);
+    co_await seconds(callGap);
     call("Go!", ui::green);
     tween::fade(*canvasUst.get<Drawing>(), 0, 0.3f);
-    co_await seconds(0.32f);
+    co_await seconds(goStands);
     if (timerVarise)
         timerVarise->show();
     shared<Countdown>().finished = true;

@@ -6,9 +6,12 @@
 
 namespace thistlecap::shell {
 
-/// Countdown audio: the ready-set-go phase that opens a game, 2.27 s long.
+/// Countdown audio: the ready-set-go phase that opens a game.
 class GeriSayimAudio : public Component {
 public:
+    /// In game time, from the scene's start to the moment play may begin.
+    static constexpr float length = 2.27f;
+
     GeriSayimAudio();
 
     /// Countdown finished: true once play may begin. It stays so until the next countdown starts.

@@ -67,13 +67,18 @@ std::optional<std::string> captionOf(const Object& object) {
     return onOneLine(withoutColourTags(label->text));
 }
 
+std::optional<std::string> readableCaption(const Object& object) {
+    auto caption = captionOf(object);
+    if (!caption || caption->empty() || !holds(object) || !hasPresence(object))
+        return std::nullopt;
+    return caption;
+}
+
 std::vector<std::string> captions() {
     std::vector<std::string> texts;
-    for (const Object* object : scene().visibleObjects()) {
-        auto caption = captionOf(*object);
-        if (caption && !caption->empty() && holds(*object) && hasPresence(*object))
+    for (const Object* object : scene().visibleObjects())
+        if (auto caption = readableCaption(*object))
             texts.push_back(std::move(*caption));
-    }
     return texts;
 }
 

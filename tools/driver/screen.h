@@ -18,6 +18,8 @@ std::string onOneLine(std::string text);
 /// The text of an object's label on one line and without colour tags, if it has a label.
 std::optional<std::string> captionOf(const Object& object);
 
+/// An object's caption, if it is on the screen and has not faded or shrunk away.
+std::optional<std::string> readableCaption(const Object& object);
 /// The text of every label that can be read.
 std::vector<std::string> captions();
 /// Every object that is pressable.

@@ -14,7 +14,6 @@ namespace thistlecap::party {
 namespace {
 
 constexpr int beforePieces = -100;
-constexpr float readySetGo = 2.27f;
 constexpr float tickVolume = 0.5f;
 
 struct FinishedFlags {
@@ -33,21 +32,42 @@ bool& gameIsFinished(const ClockKind& kind) {
 
 CountdownClock::CountdownClock(const ClockKind& kind, Label& timeText)
     : kind_(kind), timeText_(timeText), anases_(object().add<AudioSource>()),
-      gameTimer_(kind.gated && countsFromLoad(kind) ? kind.length - readySetGo : kind.length) {
+      gameTimer_(kind.gated && countsFromLoad(kind) ? kind.length - shell::GeriSayimAudio::length
+                                                    : kind.length) {
     setUpdateOrder(beforePieces);
     gameIsFinished(kind_) = false;
     showTime();
 }
 
 void CountdownClock::onStart() {
+    started_ = true;
     if (kind_.resumes)
         gameTime().scale = 1;
+    catchUp();
+}
+
+void CountdownClock::onEnable() {
+    if (started_)
+        catchUp();
 }
 
 void CountdownClock::onFrame() {
-    const bool waiting = kind_.gated && !shell::GeriSayimAudio::GerisayimBitti();
-    if (!waiting && !finished())
+    if (running())
         manageGameStatus();
+}
+
+bool CountdownClock::running() const {
+    const bool waiting = kind_.gated && !shell::GeriSayimAudio::GerisayimBitti();
+    return !waiting && !finished();
+}
+
+/// A hidden clock takes no steps while the time since the load goes on. Once shown, even by a routine after
+/// this frame's step, it shows the time as of then.
+void CountdownClock::catchUp() {
+    if (!countsFromLoad(kind_) || !running())
+        return;
+    gameTimer_ = std::max(kind_.length - gameTime().sinceLoad, 0.f);
+    showTime();
 }
 
 void CountdownClock::manageGameStatus() {

@@ -84,7 +84,10 @@ public:
 
 private:
     void onStart() override;
+    void onEnable() override;
     void onFrame() override;
+    bool running() const;
+    void catchUp();
     void manageGameStatus();
     void showTime();
     void tick();
@@ -95,6 +98,7 @@ private:
     Label& timeText_;
     AudioSource& anases_;
     float gameTimer_;
+    bool started_ = false;
     bool sonTime_ = false;
 };
 

@@ -24,7 +24,8 @@ GlobalGameManager::GlobalGameManager(const MatchSet& set)
 
 void GlobalGameManager::onCreate() {
     state() = {.gameMode = fixture.gameMode, .isPenaltyKick = fixture.isPenaltyKick};
-    clock_ = MatchClock::at(0, fixture.gameTimer);
+    // Until its first step, the clock reads what it will start from.
+    clock_ = clockAt(set.flagship ? shell::GeriSayimAudio::length : 0);
     for (int player = 1; player <= fixture.players; ++player)
         timeBars_[player - 1].shootTime += teamOf(player).time;
     manageGameModes();
@@ -49,10 +50,14 @@ void GlobalGameManager::onFrame() {
 void GlobalGameManager::updateClock() {
     if (set.flagship && !shell::GeriSayimAudio::GerisayimBitti())
         return;
-    clock_ = fixture.isPenaltyKick ? MatchClock{MatchClock::penaltyReading}
-                                   : MatchClock::at(gameTime().sinceLoad, fixture.gameTimer);
+    clock_ = clockAt(gameTime().sinceLoad);
     if (clock_.secondsLeft == 0)
         manageGameFinishState();
+}
+
+MatchClock GlobalGameManager::clockAt(float sinceLoad) const {
+    return fixture.isPenaltyKick ? MatchClock{MatchClock::penaltyReading}
+                                 : MatchClock::at(sinceLoad, fixture.gameTimer);
 }
 
 void GlobalGameManager::updateTimeBars() {

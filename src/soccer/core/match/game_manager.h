@@ -52,6 +52,8 @@ private:
 
     void manageGameModes() const;
     void updateClock();
+    /// As it reads this long after the scene's load.
+    MatchClock clockAt(float sinceLoad) const;
     void updateTimeBars();
     void roundTurnManager();
     void resetTable(int kicker, bool scored);
