@@ -29,16 +29,15 @@ void paintBlock(Painter& painter, const Cells& cells, Tint tint) {
                  mix(tint.top, white, 0.6f));
 }
 
-void paintSky(Painter& painter) {
+void paintSky(Painter& painter, float width) {
     constexpr Color high = rgb(0x5B6FD6);
     constexpr Color low = rgb(0x3A2F80);
     constexpr float top = towerHeight + 8;
     constexpr float bottom = -10;
-    constexpr float width = 20;
     painter.gradientBox({{0, (top + bottom) / 2}, {width, top - bottom}}, 0, high, low);
     for (int i = 0; i < 12; ++i) {
         const float y = top - 5 - 1.9f * static_cast<float>(i);
-        const float x = std::array{-2.6f, 6.2f, 2.7f, -6.f, -3.1f, 3.6f}[i % 6];
+        const float x = std::array{-0.13f, 0.31f, 0.135f, -0.3f, -0.155f, 0.18f}[i % 6] * width;
         paintCloud(painter, {x, y}, mix(mix(low, high, progressBetween(bottom, top, y)), white, 0.16f));
     }
     for (int i = 0; i < 16; ++i) {

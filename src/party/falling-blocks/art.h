@@ -9,7 +9,7 @@ namespace thistlecap::falling_blocks {
 Tint blockTint(int player, int index);
 void paintBlock(Painter& painter, const Cells& cells, Tint tint);
 /// The sky behind a tower, in the space of the tower.
-void paintSky(Painter& painter);
+void paintSky(Painter& painter, float width);
 /// The chequered plinth whose top lies at y = 0.
 void paintSupport(Painter& painter, float width);
 ParticleStyle debris(Tint tint, Vec2 area);

@@ -6,7 +6,8 @@ namespace thistlecap::falling_blocks {
 
 void CameraPlayerFolewFall::onStep() {
     constexpr float smoothSpeed = 0.125f;
-    lastStep_ = aktfpsf ? 0 : (target_.position().y - object().position().y) * smoothSpeed;
+    const float goal = std::clamp(target_.position().y, lowest_, highest_);
+    lastStep_ = aktfpsf ? 0 : (goal - object().position().y) * smoothSpeed;
     object().move({0, lastStep_, 0});
 }
 

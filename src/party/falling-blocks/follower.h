@@ -4,10 +4,11 @@
 
 namespace thistlecap::falling_blocks {
 
-/// Keeps a player's view at the height of their ball.
+/// Keeps a player's view at the height of their ball, as far as it may go: from `lowest` to `highest`.
 class CameraPlayerFolewFall : public Component {
 public:
-    explicit CameraPlayerFolewFall(Object& target) : target_(target) {}
+    CameraPlayerFolewFall(Object& target, float lowest, float highest)
+        : target_(target), lowest_(lowest), highest_(highest) {}
 
     bool aktfpsf = false; ///< Following is paused.
 
@@ -16,6 +17,8 @@ private:
     void onLateFrame() override;
 
     Object& target_;
+    float lowest_;
+    float highest_;
     float lastStep_ = 0;
 };
 

@@ -12,10 +12,9 @@
 namespace thistlecap::falling_blocks {
 namespace {
 
-constexpr float lanePitch = 24;
+constexpr float lanePitch = 34; // Wider than the widest view, so that each shows only its own lane.
 constexpr float ballRadius = 0.72f;
 constexpr float supportWidth = towerWidth + 0.2f;
-constexpr float lookBelowBall = 2.1f;
 constexpr float rimWidth = 22;
 
 BodySettings inThePlane(float mass, float drag, float angularDrag) {
@@ -98,16 +97,27 @@ Object& addFrame(Object& hud, Rect window, Object& ball, Tint tint) {
     return sign.add<ui::PopIn>().object();
 }
 
+/// A view that holds the whole tower, from the top of the plinth to the ball resting on top, within the rim.
 CameraPlayerFolewFall& addCamera(Object& lane, Rect window, Object& ball, int player) {
     constexpr float narrowestView = towerWidth + 1.1f;
     constexpr float largestCell = 104;
-    const float cell = std::min(window.size.x / narrowestView, largestCell);
+    constexpr float bottom = -1.1f;
+    constexpr float top = towerHeight + 2 * ballRadius;
+    constexpr float rimRoom = 20;   // What the rim covers of the window, below.
+    constexpr float gaugeRoom = 30; // And above, where its gauge hangs into it.
+    const float room = window.size.y - rimRoom - gaugeRoom;
+    const float cell = std::min({room / (top - bottom), window.size.x / narrowestView, largestCell});
+    // Where the window's centre lies in the lane, with the tower amid the room that the rim leaves.
+    const float centre = (top + bottom) / 2 + (gaugeRoom - rimRoom) / 2 / cell;
+    // As the tower is all in view, the view follows the ball only as far as that holds.
+    const float slack = std::max(0.f, room / cell - (top - bottom)) / 2;
+
     Object& rig = lane.child("camerasyst").at(ball.localPosition);
     auto& camera = rig.child(player == 1 ? "MainCamera" : "Camera")
-                       .at(0, -lookBelowBall, -20)
+                       .at(0, centre - ball.localPosition.y, -20)
                        .add<Camera>(Camera::Orthographic{window.size.y / 2 / cell});
     camera.viewport = window;
-    return rig.add<CameraPlayerFolewFall>(ball);
+    return rig.add<CameraPlayerFolewFall>(ball, ball.localPosition.y - slack, ball.localPosition.y + slack);
 }
 
 } // namespace
@@ -116,7 +126,7 @@ void buildLane(Scene& scene, Object& hud, RandomFallTetragon& referee, int playe
     const Tint tint = ui::playerTint(player);
     const Rect window = windowOf(player, referee.PlayerCount);
     Object& lane = scene.add("lane").at(lanePitch * static_cast<float>(player - 1), 0);
-    lane.add<Drawing>(paintSky, -10);
+    lane.add<Drawing>([](Painter& painter) { paintSky(painter, lanePitch); }, -10);
     addSupport(lane);
     addDeathArea(lane);
     int index = 0;

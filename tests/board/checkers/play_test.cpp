@@ -1,5 +1,6 @@
 #include "board/checkers/game_controller.h"
 #include "board/checkers/view/art.h"
+#include "board/checkers/view/board_controller.h"
 #include "board/checkers/view/ui_view_controller.h"
 #include "driver/driver.h"
 #include "engine/core/random.h"
@@ -176,6 +177,61 @@ TEST_F(Checkers, TheOfferShowsOneLastAd) {
     game.forget();
     shell::tryInterstitial();
     EXPECT_TRUE(game.serviceCalls().empty());
+}
+
+/// Where a model shows on the stage.
+Rect onStage(const Model& model) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{-low};
+    for (const Mesh::Vertex& vertex : model.mesh->vertices) {
+        const Vec2 point = Camera::main()->toStage(model.object().toWorld(vertex.position));
+        low = min(low, point);
+        high = max(high, point);
+    }
+    return {(low + high) / 2.f, high - low};
+}
+
+/// The children of `parent` of this name, or whose name begins with it, on the same side as `mark`.
+std::vector<const Object*> onSideOf(const Object& mark, const Object& parent, std::string_view name) {
+    std::vector<const Object*> found;
+    for (const Object* child : parent.children())
+        if (child->name.starts_with(name) && child->position().x * mark.position().x > 0)
+            found.push_back(child);
+    return found;
+}
+
+TEST(CheckersPiles, FullPilesStayOnTheirCoastersBelowTheCards) {
+    constexpr float cardGlow = 24; // Round the card of the side to move.
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        Driver game({.width = width, .height = height});
+        game.load(menuScene);
+        game.press("1 player");
+        game.press("White");
+        game.wait(1.8f);
+        for (const Checker& piece : game.the<GameController>().CoreInstance()->checkers())
+            game.the<BoardController>().OnRemoveChecker(piece);
+        game.wait(2);
+        for (const char* view : {"in perspective", "from above"}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << view);
+            const Object& board = game.object("Board");
+            for (const Object* coaster : board.children()) {
+                if (coaster->name != "coaster")
+                    continue;
+                const Rect foot = onStage(*coaster->get<Model>());
+                const std::vector<const Object*> pile = onSideOf(*coaster, board, "checker ");
+                EXPECT_EQ(pile.size(), checkerCount);
+                float top = foot.max().y;
+                for (const Object* piece : pile) {
+                    EXPECT_TRUE(foot.contains(Camera::main()->toStage(piece->position()))) << piece->name;
+                    top = std::max(top, onStage(*piece->getInChildren<Model>()).max().y);
+                }
+                for (const Object* card : onSideOf(*coaster, game.object("Sides"), "side card"))
+                    EXPECT_LT(top, card->position().y - UiViewController::cardSize.y / 2 - cardGlow);
+            }
+            game.press("camera");
+            game.wait(1.1f);
+        }
+    }
 }
 
 TEST(CheckersTexts, ResultsKeepTheirSpacing) {

@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "party/clock/clock.h"
 #include "party/falling-blocks/ball.h"
@@ -94,6 +95,33 @@ TEST_F(FallingBlocks, ItIsADrawOnlyOnceEveryBallIsOut) {
     outAlready = 1;
     play(2, farDownOneSide);
     EXPECT_TRUE(game.waitForText("Every ball fell off"));
+}
+
+TEST(FallingBlocksView, EveryTowerShowsWholeWithinItsRimFromTheFirstFrame) {
+    constexpr float rim = 20;   // What the rim of a window covers of it.
+    constexpr float gauge = 26; // How far the gauge hangs into it from the top.
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        Driver game({.width = width, .height = height});
+        for (int players = 1; players <= 4; ++players) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", players: " << players);
+            game.load("FallingBlocksMenu");
+            game.press(players == 1 ? "1 player" : std::to_string(players) + " players");
+            for (const PlayerGravity* ball : scene().findAll<PlayerGravity>()) {
+                const Camera& camera = *scene().findAll<Camera>()[ball->player - 1];
+                const Rect window = camera.viewport->grown(-rim);
+                int cells = 0;
+                for (const Object* object : ball->object().parent()->children())
+                    if (const auto* block = object->get<PatlatmaSystem>())
+                        for (const Vec2 cell : block->cells())
+                            for (const Vec2 corner : {Vec2(-0.5f), Vec2(0.5f)})
+                                cells += window.contains(camera.toStage(object->toWorld({cell + corner, 0})));
+                EXPECT_EQ(cells, 2 * towerWidth * towerHeight);
+                const float radius = ball->object().get<SphereCollider>()->radius;
+                EXPECT_LT(camera.toStage(ball->object().position() + Vec3(0, radius, 0)).y,
+                          camera.viewport->max().y - gauge);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 namespace thistlecap::checkers {
 namespace {
 
-constexpr float pileStep = 0.15f;
+// Seen from above the board, a pile leans outwards on the screen as it rises, and a tall one would leave its
+// coaster for the side card: a full pile rises no higher than this above its first piece.
+constexpr float pileRise = 0.4f;
+constexpr float pileStep = pileRise / (checkerCount - 1);
 constexpr float dealTime = 0.2f;
 constexpr float dealInterval = 0.1f;
 constexpr float moveTime = 0.4f;
@@ -32,8 +35,9 @@ void BoardController::furnish(GameController& game, AudioController& audio) {
 
 Vec3 BoardController::growPile(CheckerColor side) {
     float& height = pileHeights_[static_cast<int>(side)];
+    const Vec3 place = pileOf(side) + Vec3(0, pieceHeight / 2 + height, 0);
     height += pileStep;
-    return pileOf(side) + Vec3(0, height, 0);
+    return place;
 }
 
 void BoardController::OnBoardPrepared(const std::vector<Checker>& pieces, UserColor picked) {

@@ -12,7 +12,7 @@ namespace {
 using enum CheckerColor;
 
 constexpr Vec2 cardPlace{785, 268}; // Black's; White's lies opposite.
-constexpr Rect cardFace{.size = {280, 210}};
+constexpr Rect cardFace{.size = UiViewController::cardSize};
 constexpr Vec2 perspectiveTurnPlace{0, 496};
 constexpr Vec2 topDownTurnPlace{768, -360};
 

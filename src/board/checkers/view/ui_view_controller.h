@@ -14,6 +14,8 @@ std::string winMessage(Ending ending, GameMode mode);
 /// What lies round the board: each side's card, the turn indicator and the result.
 class UiViewController : public Singleton<UiViewController> {
 public:
+    static constexpr Vec2 cardSize{280, 210}; ///< Of a side's card, about its object.
+
     /// Lays out the cards and the indicator below its object, which lies on a canvas.
     void furnish(ui::ResultPanel& result);
 
