@@ -81,12 +81,12 @@ Rect paintWindowRim(Painter& painter, Vec2 size, Tint tint) {
 }
 
 void paintBar(Painter& painter, Rect rect, float amount, Color fill, Color track) {
-    const float height = rect.size.y;
-    painter.box(rect, height / 2, track);
-    if (amount <= 0)
-        return;
-    const float width = mix(height, rect.size.x, clamp01(amount));
-    painter.box({{rect.min().x + width / 2, rect.centre.y}, {width, height}}, height / 2, fill);
+    painter.box(rect, rect.size.y / 2, track);
+    // The fill is just as long as its share. Shorter than the track is high, it is a dot in the round end.
+    const float width = rect.size.x * clamp01(amount);
+    const float height = std::min(rect.size.y, width);
+    if (width > 0)
+        painter.box({{rect.min().x + width / 2, rect.centre.y}, {width, height}}, height / 2, fill);
 }
 
 } // namespace thistlecap::ui

@@ -23,8 +23,10 @@ void addRow(Object& parent, const Outcome::Row& row, float y) {
             painter.picture(row.badge, {badgePlace, Vec2(66)});
         else
             paintPuck(painter, badgePlace, 28, row.tint);
+        // Even a row with nothing shows a dot of its colour, where its bar starts.
+        constexpr Rect bar{{-24, 0}, {460, 28}};
         if (row.name.empty())
-            paintBar(painter, {{-24, 0}, {460, 28}}, std::max(row.share, 0.001f), row.tint.top, white);
+            paintBar(painter, bar, std::max(row.share, bar.size.y / bar.size.x), row.tint.top, white);
     };
     Object& line = drawing(parent, "row", paint).object().at(0, y);
     if (!row.name.empty())

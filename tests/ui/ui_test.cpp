@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "ui/game_menu.h"
+#include "ui/paint.h"
 #include "ui/result_panel.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
@@ -69,6 +70,28 @@ TEST(GameMenuTest, ChoicesReportTheirIndexAndClickOnlyWhileEffectsAreOn) {
     EXPECT_EQ(board, 1);
     EXPECT_EQ(players, 4);
     EXPECT_EQ(game.sounds().size(), 1u);
+}
+
+TEST(BarTest, ItsFillIsJustAsLongAsItsShare) {
+    constexpr Rect track{.size = {600, 40}};
+    constexpr Color fill = green.top;
+    Driver game;
+    float amount = 0;
+    game.load([&](Scene& scene) {
+        drawing(canvas(scene), "bar", [&](Painter& painter) { paintBar(painter, track, amount, fill); });
+    });
+    for (const float share : {0.f, 0.02f, 0.05f, 0.5f, 1.f}) {
+        amount = share;
+        game.draw();
+        const Screenshot shot = game.renderer().screenshot();
+        float filled = 0;
+        for (float x = track.min().x + 0.5f; x < track.max().x; ++x) {
+            const Vec2 pixel = stage().toPixels({x, track.centre.y});
+            const Color seen = shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            filled += distance(Vec3(seen.r, seen.g, seen.b), Vec3(fill.r, fill.g, fill.b)) < 0.1f;
+        }
+        EXPECT_NEAR(filled, share * track.size.x, 4) << share;
+    }
 }
 
 } // namespace
