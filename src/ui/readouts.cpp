@@ -14,6 +14,7 @@ constexpr float height = 88;
 constexpr float corner = 28;
 constexpr float iconSize = 54;
 constexpr float textSize = 62;
+constexpr Color alarm = rgb(0xFF2E3A);
 
 } // namespace
 
@@ -72,7 +73,12 @@ std::string clockText(int seconds) {
 }
 
 void Bar::draw(Painter& painter) const {
-    paintBar(painter, {.size = size}, amount, fill, track);
+    const Rect rect{.size = size};
+    if (warning) {
+        const float gap = 0.25f * size.y;
+        painter.boxOutline(rect.grown(gap), size.y / 2 + gap, 0.2f * size.y, alarm);
+    }
+    paintBar(painter, rect, amount, warning ? alarm : fill, track);
 }
 
 } // namespace thistlecap::ui

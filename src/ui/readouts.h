@@ -46,6 +46,8 @@ public:
     Color fill;
     Color track = ink;
     float amount = 1;
+    /// A bar that runs low turns red in a red rim. Its track stays dark, so that what is left reads true.
+    bool warning = false;
 
     void draw(Painter& painter) const override;
 };

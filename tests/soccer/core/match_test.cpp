@@ -1,6 +1,10 @@
 #include "engine/audio/listener.h"
+#include "engine/render/renderer.h"
+#include "engine/render/stage.h"
 #include "match_fixture.h"
 #include "soccer/core/flick/flick.h"
+#include "soccer/core/match/time_warnings.h"
+#include "ui/readouts.h"
 
 namespace thistlecap::soccer {
 namespace {
@@ -115,6 +119,29 @@ TEST_F(MatchTest, AnEmptyTimeBarPassesTheTurnAfterAWarning) {
     EXPECT_EQ(game.timesPlayed("common/tock"), 3);
     EXPECT_TRUE(waitForTurn(2, 0.4f));
     EXPECT_EQ(manager().timeBar(1).left, 1);
+}
+
+TEST_F(MatchTest, AWarningBarStillShowsHowLittleIsLeft) {
+    kickOff();
+    const TimeWarnings& warnings = game.the<TimeWarnings>();
+    ASSERT_TRUE(game.waitUntil([&] { return warnings.barRed(1); }, 20));
+    game.wait(2.5f);
+    ASSERT_TRUE(warnings.barRed(1));
+    const float left = manager().timeBar(1).left;
+    ASSERT_LT(left, 0.15f);
+
+    const Object& bar = game.object("time bar");
+    const float length = bar.get<ui::Bar>()->size.x;
+    game.draw();
+    const Screenshot shot = game.renderer().screenshot();
+    const auto isTrack = [&](float share) {
+        const Vec2 pixel = stage().toPixels(Vec2(bar.drawnMatrix() * Vec4((share - 0.5f) * length, 0, 0, 1)));
+        const Color seen = shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return distance(Vec3(seen.r, seen.g, seen.b), Vec3(ui::ink.r, ui::ink.g, ui::ink.b)) < 0.1f;
+    };
+    EXPECT_FALSE(isTrack(left / 2));
+    for (const float share : {left + 0.05f, 0.5f, 0.95f})
+        EXPECT_TRUE(isTrack(share)) << share;
 }
 
 TEST_F(MatchTest, AGoalStopsPlayAndGivesTheKickOffToTheSideThatConceded) {

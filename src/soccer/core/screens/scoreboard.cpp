@@ -80,11 +80,7 @@ void Scoreboard::onLateFrame() {
         const Tint tint = ui::playerTint(side);
         parts.timeBar->amount = manager_->timeBar(side).left;
         parts.timeBar->fill = onTurn ? tint.top : mix(tint.side, ui::night, 0.4f);
-        parts.timeBar->track = ui::ink;
-        if (onTurn && warnings_->barRed(side)) {
-            parts.timeBar->fill = alarm;
-            parts.timeBar->track = ui::cream.top; // Red alone would not show on player 1's bar.
-        }
+        parts.timeBar->warning = onTurn && warnings_->barRed(side);
     }
 }
 

@@ -119,7 +119,7 @@ private:
             chips_[player - 1]->setMyTurn(onTurn);
             ui::Bar& bar = *bars_[player - 1];
             bar.amount = onTurn ? manager_.timeBar(player).left : 0;
-            bar.track = onTurn && warnings_.barRed(player) ? ui::cream.top : ui::ink;
+            bar.warning = onTurn && warnings_.barRed(player);
         }
     }
 
