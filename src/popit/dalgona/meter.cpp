@@ -35,12 +35,10 @@ void CrackMeter::showBroken() {
 void CrackMeter::draw(Painter& painter) const {
     ui::paintWell(painter, {.size = {356, 148}}, 34);
     const Color calm = mix(ui::green.top, ui::yellow.top, progressBetween(0.3f, 0.6f, strain.value));
-    ui::paintBar(painter, track, 0, calm, ui::dusk);
-    const Vec2 danger{mix(track.min().x + track.size.y, track.max().x, Strain::warnsAbove), track.centre.y};
-    painter.line(danger + Vec2(20, 0), {track.max().x - 20, danger.y}, track.size.y,
-                 mix(ui::dusk, ui::red.side, 0.5f));
-    if (strain.value > 0)
-        ui::paintBar(painter, track, strain.value, strain.high() ? ui::red.top : calm, transparent);
+    ui::paintBar(painter, track, strain.value, strain.high() ? ui::red.top : calm, ui::dusk);
+    // A notch where the warning starts, standing out of the track so that it is not taken for fill.
+    const float danger = track.min().x + Strain::warnsAbove * track.size.x;
+    painter.line({danger, track.min().y - 7}, {danger, track.max().y + 7}, 7, ui::red.side);
 }
 
 } // namespace thistlecap::dalgona

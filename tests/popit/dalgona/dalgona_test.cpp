@@ -1,7 +1,11 @@
 #include "driver/driver.h"
 #include "engine/audio/listener.h"
+#include "engine/render/renderer.h"
+#include "engine/render/stage.h"
 #include "popit/dalgona/board.h"
+#include "popit/dalgona/meter.h"
 #include "ui/result_panel.h"
+#include "ui/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,28 @@ TEST_F(Dalgona, ItsOwnSwitchHoldsInPlayAndSilencesNoOtherScene) {
     game.press("Menu");
     game.press("back");
     EXPECT_FALSE(listener().paused);
+}
+
+TEST(CrackMeterTest, ItShowsNoMoreStrainThanThereIs) {
+    constexpr Rect track{{0, -30}, {310, 40}};
+    Driver game;
+    CrackMeter* meter = nullptr;
+    game.load([&](Scene& scene) { meter = &ui::canvas(scene).child("meter").add<CrackMeter>(); });
+    for (const float strain : {0.f, 0.05f, 0.5f}) {
+        meter->strain.value = strain;
+        game.draw();
+        const Screenshot shot = game.renderer().screenshot();
+        const auto bareAt = [&](float share) {
+            const Vec2 pixel = stage().toPixels({track.min().x + share * track.size.x, track.centre.y});
+            const Color seen = shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            return distance(Vec3(seen.r, seen.g, seen.b), Vec3(ui::dusk.r, ui::dusk.g, ui::dusk.b)) < 0.1f;
+        };
+        if (strain > 0) {
+            EXPECT_FALSE(bareAt(strain / 2)) << strain;
+        }
+        EXPECT_TRUE(bareAt(strain + 0.04f)) << strain;
+        EXPECT_TRUE(bareAt(0.85f)) << strain; // Beyond the mark where it warns.
+    }
 }
 
 } // namespace
