@@ -48,7 +48,8 @@ inline constexpr SetupVariant ConfigControllerS1{.matchScene = sceneNames::finge
                                                  .backButtonScene = sceneNames::fingerMenu,
                                                  .offersPitchAndFormations = false,
                                                  .offersLength = false,
-                                                 .secondTeam = 0};
+                                                 .secondTeam = 0,
+                                                 .playersKey = keys::knockoutPlayers};
 
 /// Ball Challenge's setup screen.
 inline constexpr SetupVariant ConfigControllerS2{.matchScene = sceneNames::ballChallenge,

@@ -134,6 +134,18 @@ TEST_F(Modes, BothSidesStartOnTheSameTeam) {
     }
 }
 
+TEST_F(Modes, ALonePlayerPicksOnlyTheirOwnTeam) {
+    for (const int players : {1, 2}) {
+        game.load(sceneNames::fingerMenu);
+        game.press(std::to_string(players));
+        game.press("gameMode_1");
+        ASSERT_TRUE(game.waitForScene(sceneNames::fingerSetup));
+        EXPECT_TRUE(game.shows(players == 1 ? "You" : "Player 1"));
+        EXPECT_EQ(game.shows("Player 2"), players == 2);
+        EXPECT_EQ(game.sees("p2-TBR"), players == 2);
+    }
+}
+
 TEST_F(Modes, TheRouletteNamesWhoBeginsAndNoCountPlaysAsTwo) {
     rng().script({13});
     game.load(sceneNames::fingerMatch);

@@ -18,6 +18,7 @@ struct SetupVariant {
     bool offersPitchAndFormations = true;
     bool offersLength = true;
     int secondTeam = 2; ///< The team that side 2 starts with; 2 is a blue one beside side 1's red, both free.
+    const char* playersKey = nullptr; ///< Where a mode keeps its player count. One player chooses alone.
 };
 
 /// Table Soccer's setup screen.

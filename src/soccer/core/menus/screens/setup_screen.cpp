@@ -161,8 +161,13 @@ void addStartButton(ConfigController& setup, float x) {
 
 void layOutMatch(ConfigController& setup, const SetupVariant& variant) {
     const bool againstCpu = store().getInt(keys::gameMode) == 0;
-    addSideCard(setup, 1, againstCpu ? "You" : "Player 1", variant.offersPitchAndFormations);
-    addSideCard(setup, 2, againstCpu ? "CPU" : "Player 2", variant.offersPitchAndFormations);
+    const bool alone = variant.playersKey && store().getInt(variant.playersKey) == 1;
+    Object& first =
+        addSideCard(setup, 1, againstCpu || alone ? "You" : "Player 1", variant.offersPitchAndFormations);
+    if (alone)
+        first.at(0, cardY); // Nobody plays side 2.
+    else
+        addSideCard(setup, 2, againstCpu ? "CPU" : "Player 2", variant.offersPitchAndFormations);
     if (variant.offersPitchAndFormations)
         addFieldPicker(setup);
     if (variant.offersLength)
