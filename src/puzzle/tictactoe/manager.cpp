@@ -70,8 +70,7 @@ void GameManagers1::playAtRandom() {
 
 void GameManagers1::showTurn() {
     const char mark = board_.currentMark();
-    parts_.round_mark.text = std::string(1, mark);
-    parts_.round_mark.style.color = mark == 'X' ? Color{0, 0, 1} : black;
+    parts_.round_mark.picture = pictureOf(mark);
     for (const char each : {'X', 'O'})
         parts_.chips[sideOf(each)]->setMyTurn(!over_ && each == mark);
 }

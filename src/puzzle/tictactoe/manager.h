@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "puzzle/tictactoe/board_view.h"
 #include "ui/readouts.h"
 #include "ui/result_panel.h"
@@ -12,7 +13,7 @@ public:
     struct Parts {
         BoardView& view;
         std::array<Ref<ui::ScoreChip>, 2> chips; ///< X's, then O's.
-        Label& round_mark;                       ///< Whose turn it is.
+        Sprite& round_mark;                      ///< Whose turn it is: the mark to be placed.
         ui::ResultPanel& result;
     };
 

@@ -43,13 +43,15 @@ ui::ScoreChip& addSide(Object& hud, char mark, std::string caption) {
     return chip;
 }
 
-Label& addTurnMark(Object& hud, bool shown) {
+Sprite& addTurnMark(Object& hud, bool shown) {
     Object& plate = ui::pinned(hud, Anchor::topRight, {-150, -76}, "round_info").setShown(shown);
-    plate.add<Drawing>([](Painter& painter) {
-        ui::paintSlab(painter, {.size = {230, 92}}, 30, ui::cream, 8);
+    constexpr Vec2 markPlace{60, 0};
+    plate.add<Drawing>([markPlace](Painter& painter) {
+        ui::paintSlab(painter, {.size = {240, 92}}, 30, ui::cream, 8);
+        ui::paintWell(painter, {markPlace, Vec2(72)}, 16, ui::night); // As a cell of the board holds it.
     });
-    ui::label(plate, "Turn", {-36, 0}, ui::cardText);
-    return ui::label(plate, "X", {58, 0}, {.size = 68});
+    ui::label(plate, "Turn", {-40, 0}, ui::cardText);
+    return ui::picture(plate, pictureOf('X'), markPlace, 56);
 }
 
 void buildGame(Scene& scene) {

@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "engine/render/sprite.h"
 #include "puzzle/tictactoe/manager.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,18 @@ TEST_F(TicTacToe, TwoPlayersWinOrDrawOnTheSmallBoard) {
         EXPECT_TRUE(game.waitForScene("Demo"));
     }
     EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(TicTacToe, TheTurnBadgeShowsThePieceToBePlaced) {
+    begin("3×3", "2 players");
+    const auto badge = [this] {
+        const auto* mark = game.object("round_info").getInChildren<Sprite>();
+        return mark ? mark->picture : Picture();
+    };
+    EXPECT_EQ(badge(), pictureOf('X'));
+    tap(0);
+    EXPECT_EQ(badge(), pictureOf('O'));
+    EXPECT_FALSE(game.shows("O")) << "a letter O reads as a zero";
 }
 
 TEST_F(TicTacToe, TheComputerPausesBeforeAGuessButCompletesALineAtOnce) {
