@@ -10,8 +10,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
-#include <regex>
 
 namespace thistlecap {
 namespace {
@@ -21,19 +22,28 @@ constexpr int framesWatched = 330;
 /// Any second that a clock shows lasts longer; a stale text lasts a frame or two.
 constexpr float shortestSecond = 0.25f;
 
+/// The number that a text is made of, if it is made of digits alone.
+std::optional<int> digitsOf(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, [](unsigned char letter) { return std::isdigit(letter); }))
+        return std::nullopt;
+    return std::stoi(std::string(text));
+}
+
 /// The seconds on a clock's face, such as "01 : 02" or "00:30", or on a bare dial named "clock".
 std::optional<int> secondsOn(const Object& object) {
-    static const std::regex minutesAndSeconds(R"((\d\d) ?: ?(\d\d))");
-    static const std::regex seconds(R"(\d+)");
-    const std::optional<std::string> caption = screen::readableCaption(object);
-    std::smatch parts;
+    std::optional<std::string> caption = screen::readableCaption(object);
     if (!caption)
         return std::nullopt;
-    if (std::regex_match(*caption, parts, minutesAndSeconds))
-        return std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
-    if (object.parent() && object.parent()->name == "clock" && std::regex_match(*caption, seconds))
-        return std::stoi(*caption);
-    return std::nullopt;
+    if (object.parent() && object.parent()->name == "clock")
+        return digitsOf(*caption);
+    std::erase(*caption, ' ');
+    if (caption->size() != 5 || (*caption)[2] != ':')
+        return std::nullopt;
+    const auto minutes = digitsOf(std::string_view(*caption).substr(0, 2));
+    const auto seconds = digitsOf(std::string_view(*caption).substr(3));
+    if (!minutes || !seconds)
+        return std::nullopt;
+    return *minutes * 60 + *seconds;
 }
 
 /// What one clock showed, each time it changed.
