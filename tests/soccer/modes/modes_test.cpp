@@ -4,10 +4,12 @@
 #include "party/clock/clock.h"
 #include "soccer/core/tags.h"
 #include "soccer/modes/ball-challenge/ball.h"
+#include "soccer/modes/ball-challenge/referee.h"
 #include "soccer/modes/ball-challenge/rules.h"
 #include "soccer/modes/knockout/referee.h"
 #include "soccer/modes/menus.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace thistlecap::soccer {
@@ -171,6 +173,32 @@ TEST(BallChallengeRules, WhoWins) {
                                               {{3, 3, 7, 7}, true, 0}})
         EXPECT_EQ(challengeWinner(each.counts, each.timeIsUp), each.winner)
             << testing::PrintToString(each.counts);
+}
+
+// The panel counts what the floor and the corners count, and leads with the winner, who does not look last.
+TEST(BallChallengeResult, TellsTheStoryOfTheTable) {
+    struct Case {
+        int winner;
+        std::vector<int> counts; ///< The balls in each zone.
+        std::vector<std::string> values;
+        std::string_view counted;
+    };
+    for (const Case& each : std::vector<Case>{{2, {7, 3}, {"7", "3"}, "other"},
+                                              {0, {5, 5}, {"5", "5"}, "other"},
+                                              {3, {4, 8, 0, 8}, {"0", "4", "8", "8"}, "left"},
+                                              {1, {0, 9, 0, 11}, {"0", "0", "9", "11"}, "left"}}) {
+        const ui::Outcome outcome = challengeOutcome(each.winner, each.counts);
+        std::vector<std::string> values;
+        for (const ui::Outcome::Row& row : outcome.rows) {
+            values.push_back(row.value);
+            EXPECT_TRUE(!row.name.empty() || row.share <= outcome.rows.front().share) << row.value;
+        }
+        EXPECT_EQ(values, each.values) << testing::PrintToString(each.counts);
+        EXPECT_THAT(outcome.detail, testing::HasSubstr(each.counted));
+        if (each.winner != 0) {
+            EXPECT_EQ(outcome.rows.front().tint, ui::playerTint(each.winner));
+        }
+    }
 }
 
 TEST_F(Modes, TheWeakestFlickCanEmptyItsZone) {

@@ -8,7 +8,31 @@
 #include "soccer/modes/menus.h"
 #include "ui/sound.h"
 
+#include <numeric>
+
 namespace thistlecap::soccer {
+
+ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts) {
+    if (counts.size() == 2) {
+        // As the corner chips do, each side scores the balls that lie with the other.
+        const std::vector<int> scores{counts[1], counts[0]};
+        ui::Outcome outcome = winner == 0 ? ui::Outcome::draw(scores) : ui::Outcome::win(winner, scores);
+        outcome.detail = "Balls in the other player's zone";
+        return outcome;
+    }
+    // The fewest balls left win, which a bar would show the wrong way round: the rows name the players.
+    ui::Outcome outcome = winner == 0 ? ui::Outcome::draw() : ui::Outcome::win(winner);
+    std::vector<int> players(counts.size());
+    std::iota(players.begin(), players.end(), 1);
+    std::ranges::stable_sort(players, {},
+                             [&](int player) { return std::pair(player != winner, counts[player - 1]); });
+    for (const int player : players)
+        outcome.rows.push_back({.tint = ui::playerTint(player),
+                                .value = std::to_string(counts[player - 1]),
+                                .name = ui::playerName(player)});
+    outcome.detail = "Balls left in each zone";
+    return outcome;
+}
 
 SkorGoster::SkorGoster(party::CountdownClock& clock, ui::ResultPanel& GameOverPanel)
     : clock_(clock), GameOverPanel_(GameOverPanel) {
@@ -54,11 +78,8 @@ void SkorGoster::decideSoon(bool timeIsUp) {
 
 void SkorGoster::showResult(int winner, const std::vector<int>& counts) {
     clock_.finish();
-    ui::Outcome outcome = winner == 0 ? ui::Outcome::draw(counts) : ui::Outcome::win(winner, counts);
-    std::ranges::stable_sort(outcome.rows, {}, &ui::Outcome::Row::share);
-    outcome.detail = "Balls left in each zone";
     ui::playEffect("common/win", ui::jingleVolume);
-    GameOverPanel_.show(outcome.silent());
+    GameOverPanel_.show(challengeOutcome(winner, counts).silent());
     after(3.7f, [] { gameTime().scale = 0; });
 }
 

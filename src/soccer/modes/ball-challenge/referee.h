@@ -6,6 +6,9 @@
 
 namespace thistlecap::soccer {
 
+/// The result panel's story of a match that `winner` (0 for a draw) won on these zone counts.
+ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts);
+
 /// Show score: the referee of Ball Challenge, which counts the balls in each zone and decides the match.
 class SkorGoster : public Component {
 public:
