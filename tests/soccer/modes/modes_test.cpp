@@ -75,6 +75,16 @@ TEST_F(Modes, ALonePlayerCanClearTheIceInTime) {
     EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_F(Modes, ALonePlayersLossSaysWhy) {
+    beginKnockout(1);
+    drown({&game.the<SkorGoster1>().p1asil->object()});
+    EXPECT_TRUE(resultIs("You lose"));
+    EXPECT_THAT(game.captions(), testing::Contains(testing::HasSubstr("Your piece fell off")));
+    game.press("Play again");
+    EXPECT_TRUE(resultIs("You lose", 45));
+    EXPECT_THAT(game.captions(), testing::Contains(testing::HasSubstr("Time ran out")));
+}
+
 TEST_F(Modes, ALonePlayersPieceShakesWhenItHitsATarget) {
     beginKnockout(1);
     const enemymant& own = *game.the<SkorGoster1>().p1asil;

@@ -104,8 +104,10 @@ Routine SkorGoster1::soloLoss() {
                 piece->face().color = blink % 2 == 0 ? rgb(0x969696) : white;
         co_await seconds(blink < 5 ? 0.35f : 2);
     }
-    showResult(
-        ui::Outcome::solo(false, fmt::format("{} of {} knocked out", scores().front(), piecesToKnockOut)));
+    // Short of ten, only the own piece falling off ends the game before the clock does.
+    const char* cause = scores()[1] > 0 ? "Your piece fell off" : "Time ran out";
+    showResult(ui::Outcome::solo(
+        false, fmt::format("{}: {} of {} knocked out", cause, scores().front(), piecesToKnockOut)));
     timestop();
 }
 
