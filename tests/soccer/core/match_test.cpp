@@ -64,8 +64,20 @@ TEST_F(MatchTest, TwoPeoplePlayToAResultThatPaysNothing) {
 TEST_F(MatchTest, TheCpuBeatsAnIdlePlayer) {
     store().set(keys::gameTime, 2);
     kickOff();
-    ASSERT_TRUE(game.waitForText("CPU wins", 490));
+    ASSERT_TRUE(game.waitForText("You lose", 490));
     EXPECT_EQ(store().getInt(keys::playerMoney), 0);
+}
+
+TEST_F(MatchTest, TheResultClosesAnOpenFormationPicker) {
+    store().set(keys::gameMode, 1);
+    kickOff();
+    game.press("P2-newFormationButton");
+    ASSERT_TRUE(game.sees("BtnDone"));
+    gameTime().scale = 12000; // One frame takes the clock past zero.
+    game.frames();
+    gameTime().scale = 1;
+    ASSERT_TRUE(game.waitForText("Play again", 10));
+    EXPECT_FALSE(game.sees("BtnDone"));
 }
 
 TEST_F(MatchTest, OnlyARealPullOnOnesOwnTurnFlicks) {

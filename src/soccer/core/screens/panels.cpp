@@ -6,6 +6,7 @@
 #include "soccer/core/scene_names.h"
 #include "soccer/core/screens/summary.h"
 #include "ui/effects.h"
+#include "ui/outcome.h"
 #include "ui/paint.h"
 #include "ui/pause_panel.h"
 
@@ -42,20 +43,21 @@ Object& addTick(Object& card) {
     return tick;
 }
 
+bool againstCpu(MatchResult result) {
+    return result.outcome == Outcome::YouWin || result.outcome == Outcome::CpuWins;
+}
+
 std::string titleOf(MatchResult result) {
-    switch (result.outcome) {
-    case Outcome::YouWin:
-        return "You win!";
-    case Outcome::CpuWins:
-        return "CPU wins";
-    case Outcome::Draw:
+    if (againstCpu(result))
+        return ui::Outcome::solo(result.outcome == Outcome::YouWin).title;
+    if (result.outcome == Outcome::Draw)
         return "It's a draw!";
-    default:
-        return fmt::format("Player {} wins!", result.winner());
-    }
+    return fmt::format("Player {} wins!", result.winner());
 }
 
 Tint tintOf(MatchResult result) {
+    if (againstCpu(result))
+        return ui::Outcome::solo(result.outcome == Outcome::YouWin).tint;
     return result.winner() == 0 ? ui::thistle : ui::playerTint(result.winner());
 }
 
@@ -75,6 +77,8 @@ void addWaysOn(ui::Panel& panel, PauseManager& pause, MatchResult result) {
 }
 
 void showResult(ui::Panel& panel, GlobalGameManager& manager, PauseManager& pause, MatchResult result) {
+    if (pause.formationPlane)
+        pause.formationPlane->close();
     panel.setTitle(titleOf(result), tintOf(result));
     panel.card().child("summary").at(0, panel.top()).add<GameSummaryManager>(manager);
     addWaysOn(panel, pause, result);
