@@ -71,14 +71,15 @@ void showerWithStars(Object& canvas, Vec2 centre, float radius) {
                       .spin = {-200, 200}});
 }
 
-void addVerdict(Object& canvas, std::string text, Tint tint, Vec2 place, float facing) {
-    addBanner(canvas, std::move(text), tint, place, facing);
+Object& addVerdict(Object& canvas, std::string text, Tint tint, Vec2 place, float facing) {
+    return addBanner(canvas, std::move(text), tint, place, facing);
 }
 
-void addWinnersVerdict(Object& canvas, const Station& station, Vec2 place) {
+Object& addWinnersVerdict(Object& canvas, const Station& station, Vec2 place) {
     Object& banner =
         addBanner(canvas, ui::Outcome::win(station.player).title, station.tint(), place, station.facing());
     ui::picture(banner, "common/crown", {0, 126}, 160);
+    return banner;
 }
 
 } // namespace thistlecap::popit

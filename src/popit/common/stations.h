@@ -30,8 +30,8 @@ void addStationTable(Object& canvas, int players, Color surface, std::function<v
 /// Throws stars from a winner's toy of this radius, at a point of the stage, until the scene ends.
 void showerWithStars(Object& canvas, Vec2 centre, float radius);
 /// A banner that stays. It is added last to the canvas, so it lies over the toys.
-void addVerdict(Object& canvas, std::string text, Tint tint, Vec2 place, float facing = 0);
+Object& addVerdict(Object& canvas, std::string text, Tint tint, Vec2 place, float facing = 0);
 /// The banner of a player who has won against others, with a crown.
-void addWinnersVerdict(Object& canvas, const Station& station, Vec2 place);
+Object& addWinnersVerdict(Object& canvas, const Station& station, Vec2 place);
 
 } // namespace thistlecap::popit

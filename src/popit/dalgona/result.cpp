@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
+
 namespace thistlecap::dalgona {
 namespace {
 
@@ -26,14 +28,17 @@ Shape drawShape() {
 DalgonaCandyGameOverControl::DalgonaCandyGameOverControl(std::vector<Ref<gameController>> boards,
                                                          party::CountdownClock* clock,
                                                          ui::ResultPanel& GameOverPanel)
-    : boards_(std::move(boards)), clock_(clock), GameOverPanel_(GameOverPanel) {
+    : boards_(std::move(boards)), clock_(clock), GameOverPanel_(GameOverPanel), brokeItself_(boards_.size()) {
     store().set(brokenKey, 0);
     store().set(wonKey, 0);
     for (int player = 1; player <= players(); ++player) {
         gameController& board = *boards_[player - 1];
         board.finished.add([this, player] { onFinished(player); });
         board.won.add([this, &board] { onWon(board); });
-        board.broke.add([] { store().add(brokenKey, 1); });
+        board.broke.add([this, player] {
+            brokeItself_[player - 1] = true;
+            store().add(brokenKey, 1);
+        });
     }
     if (clock) {
         gameController& board = *boards_.front();
@@ -69,43 +74,74 @@ void DalgonaCandyGameOverControl::onFrame() {
 
 void DalgonaCandyGameOverControl::showWin() {
     if (clock_) {
-        popit::addVerdict(object(), "Cut out!", ui::green, soloBannerPlace);
-        run(winTime(ui::Outcome::solo(true, tally()), winSound));
+        banners_.emplace_back(popit::addVerdict(object(), "Cut out!", ui::green, soloBannerPlace));
+        run(winTime(ui::Outcome::solo(true, fmt::format("You cut out all {} dots in time.", dots())),
+                    winSound));
         return;
     }
     const popit::Station station = popit::stationsFor(players())[whowinDalgona_ - 1];
-    const Vec2 place = station.place({players() == 2 ? 0 : 170, station.area.size.y / 2 - 110});
-    popit::addWinnersVerdict(object(), station, place);
-    run(winTime(ui::Outcome::win(whowinDalgona_, scores()), winSound));
+    banners_.emplace_back(popit::addWinnersVerdict(object(), station, verdictPlace(station)));
+    ui::Outcome outcome = ui::Outcome::win(whowinDalgona_);
+    outcome.detail = fmt::format("{} cut out all {} dots first.", ui::playerName(whowinDalgona_), dots());
+    outcome.rows = rows();
+    run(winTime(std::move(outcome), winSound));
 }
 
 void DalgonaCandyGameOverControl::showAllBroken() {
+    const int cut = boards_.front()->progress();
     if (clock_) {
-        const char* cause = clock_->secondsLeft() > 0 ? "It broke!" : "Time's up!";
-        popit::addVerdict(object(), cause, ui::thistle, soloBannerPlace);
-        run(winTime(ui::Outcome::solo(false, tally()), "common/lose"));
+        const bool timeUp = clock_->secondsLeft() <= 0;
+        banners_.emplace_back(
+            popit::addVerdict(object(), timeUp ? "Time's up!" : "It broke!", ui::thistle, soloBannerPlace));
+        const std::string detail =
+            fmt::format("{} after {} of {} dots.", timeUp ? "Time ran out" : "The candy broke", cut, dots());
+        run(winTime(ui::Outcome::solo(false, detail), "common/lose"));
         return;
     }
-    popit::addVerdict(object(), "All broken!", ui::thistle, {0, 0});
-    run(winTime(ui::Outcome::draw(scores()), winSound));
+    // Each player reads it at their own edge, where a winner's banner would be.
+    for (const popit::Station& station : popit::stationsFor(players()))
+        banners_.emplace_back(
+            popit::addVerdict(object(), "All broken!", ui::thistle, verdictPlace(station), station.facing()));
+    ui::Outcome outcome = ui::Outcome::draw();
+    outcome.detail = "Every candy broke before it was cut out.";
+    outcome.rows = rows();
+    run(winTime(std::move(outcome), winSound));
 }
 
 Routine DalgonaCandyGameOverControl::winTime(ui::Outcome outcome, Clip sound) {
     teksefer_ = true;
     co_await seconds(3);
     ui::playEffect(sound, ui::jingleVolume);
+    // The panel says it all again, and would cover some of them.
+    for (const Ref<Object>& banner : banners_)
+        banner->hide();
     GameOverPanel_.show(outcome.silent());
 }
 
-std::vector<int> DalgonaCandyGameOverControl::scores() const {
-    std::vector<int> dots;
-    for (const Ref<gameController>& board : boards_)
-        dots.push_back(board->progress());
-    return dots;
+Vec2 DalgonaCandyGameOverControl::verdictPlace(const popit::Station& station) const {
+    return station.place({players() == 2 ? 0 : 170, station.area.size.y / 2 - 110});
 }
 
-std::string DalgonaCandyGameOverControl::tally() const {
-    return fmt::format("{} of {} dots", boards_.front()->progress(), boards_.front()->candy.shape.dots);
+int DalgonaCandyGameOverControl::dots() const {
+    return boards_.front()->candy.shape.dots;
+}
+
+std::vector<ui::Outcome::Row> DalgonaCandyGameOverControl::rows() const {
+    std::vector<int> order(boards_.size());
+    std::iota(order.begin(), order.end(), 1);
+    const auto rank = [this](int player) {
+        return std::pair(player == whowinDalgona_, boards_[player - 1]->progress());
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) > rank(b); });
+
+    std::vector<ui::Outcome::Row> table;
+    for (const int player : order) {
+        const int cut = boards_[player - 1]->progress();
+        const char* ending = cut == dots() ? "Cut out" : brokeItself_[player - 1] ? "Broken" : "Beaten";
+        table.push_back(
+            {.tint = ui::playerTint(player), .value = fmt::format("{}/{}", cut, dots()), .name = ending});
+    }
+    return table;
 }
 
 } // namespace thistlecap::dalgona

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "party/clock/clock.h"
+#include "popit/common/stations.h"
 #include "popit/dalgona/board.h"
 #include "ui/result_panel.h"
 
@@ -22,14 +23,21 @@ private:
     void onWon(const gameController& winner);
     void showWin();
     void showAllBroken();
+    /// Opens the panel 3 s later, in place of the banners.
     Routine winTime(ui::Outcome outcome, Clip sound);
     int players() const { return static_cast<int>(boards_.size()); }
-    std::vector<int> scores() const;
-    std::string tally() const;
+    /// Where a banner of this station goes: at the player's edge.
+    Vec2 verdictPlace(const popit::Station& station) const;
+    /// Those of the shape, which every board shares.
+    int dots() const;
+    /// How each candy ended, the winner's first and then the furthest cut.
+    std::vector<ui::Outcome::Row> rows() const;
 
     std::vector<Ref<gameController>> boards_;
     party::CountdownClock* clock_;
     ui::ResultPanel& GameOverPanel_;
+    std::vector<bool> brokeItself_; // By its own player's haste, or the clock.
+    std::vector<Ref<Object>> banners_;
     int whowinDalgona_ = 0;
     bool teksefer_ = false; // A result has been shown.
 };

@@ -123,8 +123,9 @@ Routine kacpuanaltipenalti::sonuctime() {
         const int goals = card().score();
         const bool won = goals >= goalsToWinAlone;
         // The score display counts towards the goals that win, so a loss says how many those are.
-        outcome = ui::Outcome::solo(won, fmt::format("You scored {} of {}{}", goals, kicksEach,
-                                                     won ? "" : fmt::format(": {} win", goalsToWinAlone)));
+        outcome =
+            ui::Outcome::solo(won, fmt::format("You scored {} of {}{}", goals, kicksEach,
+                                               won ? "" : fmt::format("; {} goals win", goalsToWinAlone)));
         co_await seconds(1.75f);
     }
     celebrate(false);

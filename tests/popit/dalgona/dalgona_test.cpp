@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace thistlecap::dalgona {
 namespace {
 
@@ -44,6 +46,14 @@ protected:
         return scene().find<ui::ResultPanel>() && game.shows(title);
     }
 
+    int dots() const { return board(1).candy.shape.dots; }
+    /// A row's count, as the result panel shows it.
+    std::string cut(int dotsCut) const { return std::to_string(dotsCut) + "/" + std::to_string(dots()); }
+
+    int timesShown(std::string_view caption) const {
+        return static_cast<int>(std::ranges::count(game.captions(), caption));
+    }
+
     Driver game;
 };
 
@@ -63,10 +73,13 @@ TEST_F(Dalgona, OnePlayerLosesByHasteAndByIdling) {
     tap(1);
     EXPECT_TRUE(game.shows("It broke!"));
     EXPECT_TRUE(endsWith("You lose"));
+    EXPECT_TRUE(game.shows("The candy broke after 7 of " + std::to_string(dots()) + " dots."));
+    EXPECT_FALSE(game.shows("It broke!")) << "the panel would hide half of it";
 
     game.press("Play again");
     ASSERT_TRUE(game.waitForText("Time's up!", 31));
     EXPECT_TRUE(endsWith("You lose"));
+    EXPECT_TRUE(game.shows("Time ran out after 0 of " + std::to_string(dots()) + " dots."));
 }
 
 TEST_F(Dalgona, TheWinningTapNeverBreaksTheCandy) {
@@ -76,13 +89,34 @@ TEST_F(Dalgona, TheWinningTapNeverBreaksTheCandy) {
     tap(4, 7);
     EXPECT_GT(board(4).strain(), Strain::breaksAbove);
     EXPECT_TRUE(endsWith("Green wins!"));
+    EXPECT_TRUE(game.shows("Green cut out all " + std::to_string(dots()) + " dots first."));
+    EXPECT_TRUE(game.shows("Cut out"));
+    EXPECT_EQ(timesShown("Beaten"), 3) << "the win broke the others' candies";
+    EXPECT_EQ(timesShown("Green wins!"), 1) << "the panel would hide some of the banner";
+}
+
+TEST_F(Dalgona, ACandyThatBrokeReadsAsBrokenBesideTheWinner) {
+    begin("2 players");
+    cutCarefully(1, 8);
+    game.wait(3);
+    tap(1, 7);
+    cutCarefully(2);
+    EXPECT_TRUE(endsWith("Blue wins!"));
+    EXPECT_TRUE(game.shows("Broken"));
+    EXPECT_TRUE(game.shows(cut(dots() - 1)));
+    EXPECT_TRUE(game.shows(cut(dots())));
 }
 
 TEST_F(Dalgona, SpaceTapsEveryBoardAndAllBrokenIsADraw) {
     begin("3 players");
     for (int press = 0; press < 7; ++press)
         game.key("Space");
+    game.frames();
+    EXPECT_EQ(timesShown("All broken!"), 3) << "one facing each player";
     EXPECT_TRUE(endsWith("It's a draw!"));
+    EXPECT_TRUE(game.shows("Every candy broke before it was cut out."));
+    EXPECT_EQ(timesShown("Broken"), 3);
+    EXPECT_FALSE(game.shows("All broken!")) << "the panel would hide some of them";
 }
 
 TEST_F(Dalgona, ALaterFinishDoesNotReplaceTheWinner) {

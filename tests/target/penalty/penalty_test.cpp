@@ -36,6 +36,7 @@ TEST_F(Penalty, WithNoCountStoredOnePlayerWinsByTimingAndLosesByMissing) {
         flick(*ready(), backwards, 1);
     EXPECT_EQ(kicks, kicksEach);
     EXPECT_TRUE(game.shows("You lose"));
+    EXPECT_TRUE(game.shows("You scored 0 of 5; 3 goals win"));
 }
 
 TEST_F(Penalty, PlayersKickInTurnAndTheMostGoalsWin) {
