@@ -17,6 +17,11 @@ constexpr const char* nameOf(int colour) {
     return std::array{"Red", "Green", "Blue", "Yellow"}[colour];
 }
 
+/// Against the computer, the person plays red and the computer green.
+constexpr const char* rivalName(int colour) {
+    return colour == Red ? "You" : "CPU";
+}
+
 /// The centre of a block. Block 0 is the mat on which the tokens wait.
 Vec2 blockPlace(int block);
 

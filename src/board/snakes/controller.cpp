@@ -10,7 +10,7 @@ namespace {
 constexpr float rollTime = 1;
 constexpr float computersPause = 0.7f;
 constexpr float bannerDelay = 1;
-constexpr std::array places{"1st", "2nd", "3rd"};
+constexpr std::array places{"1st", "2nd", "3rd", "4th"};
 
 } // namespace
 
@@ -63,8 +63,10 @@ void SnakeLadderScript::finish(Colour colour) {
 void SnakeLadderScript::InitializeDice(bool rollsAgain) {
     arrangeTokens();
     display_.showSteps(race_);
-    if (race_.over())
+    if (race_.over()) {
+        display_.endTurns();
         return result_.show(outcome());
+    }
 
     const bool computersTurn = againstComputer_ && race_.turn() == Green;
     display_.setTurn(race_.turn());
@@ -91,17 +93,19 @@ void SnakeLadderScript::arrangeTokens() {
 }
 
 ui::Outcome SnakeLadderScript::outcome() const {
-    const Colour winner = race_.playersRank().front();
-    const bool lost = againstComputer_ && winner == Green;
+    const std::vector<Colour> standings = race_.standings();
+    const Colour winner = standings.front();
     ui::Outcome outcome{.title = std::string(nameOf(winner)) + " wins!",
                         .tint = tintOf(winner),
-                        .celebrate = !lost,
-                        .sound = lost ? "common/lose" : "common/win"};
+                        .celebrate = true,
+                        .sound = "common/win"};
     if (againstComputer_)
-        outcome.detail = lost ? "The computer got there first." : "You beat the computer!";
-    for (const Colour colour : race_.playersRank())
-        outcome.rows.push_back(
-            {.tint = tintOf(colour), .value = places[outcome.rows.size()], .name = nameOf(colour)});
+        outcome = ui::Outcome::solo(winner == Red, winner == Red ? "You beat the computer!"
+                                                                 : "The computer got there first.");
+    for (const Colour colour : standings)
+        outcome.rows.push_back({.tint = tintOf(colour),
+                                .value = places[outcome.rows.size()],
+                                .name = againstComputer_ ? rivalName(colour) : nameOf(colour)});
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include "board/snakes/rules.h"
 
+#include <algorithm>
 #include <span>
 
 namespace thistlecap::snakes {
@@ -14,6 +15,17 @@ int destination(int block) {
 }
 
 } // namespace
+
+std::vector<Colour> Race::standings() const {
+    std::vector<Colour> order = playersRank_;
+    std::vector<Colour> onTheirWay;
+    for (int colour = 0; colour < tokens(); ++colour)
+        if (steps_[colour] < lastBlock)
+            onTheirWay.push_back(static_cast<Colour>(colour));
+    std::ranges::stable_sort(onTheirWay, std::greater(), [this](Colour colour) { return steps_[colour]; });
+    order.insert(order.end(), onTheirWay.begin(), onTheirWay.end());
+    return order;
+}
 
 Move Race::play(int roll) {
     const int start = steps_[turn_];

@@ -51,6 +51,9 @@ public:
     /// The colours that have finished, in order.
     const std::vector<Colour>& playersRank() const { return playersRank_; }
 
+    /// Every colour: those that have finished in their order, then the others from the furthest on.
+    std::vector<Colour> standings() const;
+
     /// True once only one token is left on its way.
     bool over() const { return std::ssize(playersRank_) >= tokens() - 1; }
 

@@ -30,7 +30,7 @@ TurnDisplay::TurnDisplay(int tokens, bool againstComputer)
 
     for (int colour = 0; colour < tokens; ++colour) {
         Object& card = object().child("card").at(-columnX, 70 - ui::spread(colour, tokens, cardPitch));
-        const std::string name = againstComputer ? (colour == Red ? "You" : "CPU") : labelOf(colour);
+        const std::string name = againstComputer ? rivalName(colour) : labelOf(colour);
         ui::picture(card, Picture("board/pawn", tintOf(colour)), {-124, 0}, 72);
         ui::label(card, name, {-46, 0}, {.size = 44, .color = ui::cream.top, .width = 76});
         cards_.emplace_back(ui::scoreChip(card, tintOf(colour), {92, 0}));
@@ -44,6 +44,14 @@ void TurnDisplay::setTurn(Colour colour) {
     hangioyuncu_.label().style.color = ui::textOn(tintOf(colour).top);
     for (int card = 0; card < std::ssize(cards_); ++card)
         cards_[card]->setMyTurn(card == colour);
+}
+
+void TurnDisplay::endTurns() {
+    die.mat = ui::plum;
+    showArrow(false);
+    showLabel(false);
+    for (const Ref<ui::ScoreChip>& card : cards_)
+        card->turn = ui::ScoreChip::Turn::None;
 }
 
 void TurnDisplay::showArrow(bool shown) {

@@ -17,6 +17,9 @@ public:
     /// Colours the die's mat, the arrow and the label, and frames that colour's card.
     void setTurn(Colour colour);
 
+    /// Once the race is over: no one's turn is shown.
+    void endTurns();
+
     /// Shows or hides the arrow, and the line that asks for a roll.
     void showArrow(bool shown);
     void showLabel(bool shown) { hangioyuncu_.object().setShown(shown); }

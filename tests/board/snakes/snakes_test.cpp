@@ -30,6 +30,10 @@ TEST(SnakesRules, LaddersLiftSnakesDropAndTheLastBlockNeedsAnExactRoll) {
     EXPECT_EQ(other.turn(), Red) << "a lost 6 still rolls again";
     other.play(3);
     EXPECT_TRUE(other.over());
+
+    Race three(3);
+    play(three, {5, 3, 4});
+    EXPECT_EQ(three.standings(), (std::vector<Colour>{Red, Blue, Green})) << "the furthest on first";
 }
 
 class Snakes : public testing::Test {
@@ -45,9 +49,9 @@ protected:
     Driver game;
 };
 
-TEST_F(Snakes, EveryPlayerCountIsPlayedToItsRanking) {
+TEST_F(Snakes, EveryPlayerCountIsPlayedToARankingOfEveryColour) {
     for (const auto& [players, lastPlace] :
-         {std::pair{"1 player", "1st"}, {"2 players", "1st"}, {"3 players", "2nd"}, {"4 players", "3rd"}}) {
+         {std::pair{"1 player", "2nd"}, {"2 players", "2nd"}, {"3 players", "3rd"}, {"4 players", "4th"}}) {
         begin(players);
         const Button& die = game.the<board::Die>().button;
         while (game.waitUntil([&] { return die.usable() || race().over(); }, 60) && !race().over()) {
@@ -59,7 +63,17 @@ TEST_F(Snakes, EveryPlayerCountIsPlayedToItsRanking) {
             game.tap(die);
         }
         EXPECT_TRUE(game.waitForText(lastPlace)) << players;
-        EXPECT_TRUE(game.shows(std::string(nameOf(race().playersRank().front())) + " wins!"));
+        const Colour winner = race().playersRank().front();
+        if (std::string_view(players) == "1 player") {
+            EXPECT_TRUE(game.shows(winner == Red ? "You win!" : "You lose"));
+        } else {
+            EXPECT_TRUE(game.shows(std::string(nameOf(winner)) + " wins!")) << players;
+            for (int colour = 0; colour < race().tokens(); ++colour)
+                EXPECT_TRUE(game.shows(nameOf(colour))) << players << ": a row for each colour";
+        }
+        EXPECT_FALSE(game.sees("turn")) << players;
+        for (const ui::ScoreChip* card : scene().findAll<ui::ScoreChip>())
+            EXPECT_NE(card->turn, ui::ScoreChip::Turn::Mine) << players << ": no turn is lit once it is over";
         game.press("Menu");
         EXPECT_TRUE(game.waitForScene("Main Menu"));
     }
