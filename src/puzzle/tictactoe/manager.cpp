@@ -71,6 +71,8 @@ void GameManagers1::playAtRandom() {
 void GameManagers1::showTurn() {
     const char mark = board_.currentMark();
     parts_.round_mark.picture = pictureOf(mark);
+    if (over_) // The plate that holds the mark.
+        parts_.round_mark.object().parent()->hide();
     for (const char each : {'X', 'O'})
         parts_.chips[sideOf(each)]->setMyTurn(!over_ && each == mark);
 }
@@ -78,6 +80,7 @@ void GameManagers1::showTurn() {
 void GameManagers1::ShowResults() {
     if (std::exchange(over_, true))
         return;
+    showTurn();
     after(resultDelay, [this] { parts_.result.show(outcome()); });
 }
 
@@ -90,8 +93,8 @@ ui::Outcome GameManagers1::outcome() const {
         result.title = std::string(1, winner) + " wins!";
         result.tint = tintOf(winner);
     }
-    if (!info_.WinOnFirstMatch)
-        for (const char mark : {'X', 'O'}) {
+    if (!info_.WinOnFirstMatch) // The winner's row first; in a draw, X's.
+        for (const char mark : scores_[1] > scores_[0] ? std::array{'O', 'X'} : std::array{'X', 'O'}) {
             const int score = scores_[sideOf(mark)];
             result.rows.push_back({.tint = tintOf(mark),
                                    .value = std::to_string(score),

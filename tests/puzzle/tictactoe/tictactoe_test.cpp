@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "puzzle/tictactoe/manager.h"
 
@@ -42,6 +43,7 @@ TEST_F(TicTacToe, TwoPlayersWinOrDrawOnTheSmallBoard) {
         for (const int cell : cells)
             tap(cell);
         EXPECT_TRUE(game.waitForText(title));
+        EXPECT_FALSE(game.sees("round_info")) << "no one is on turn";
         game.press("Menu");
         EXPECT_TRUE(game.waitForScene("Demo"));
     }
@@ -87,6 +89,24 @@ TEST_F(TicTacToe, TheLargeBoardsArePlayedOutForPoints) {
         game.key("Escape");
         EXPECT_TRUE(game.waitForScene("Demo"));
     }
+}
+
+TEST_F(TicTacToe, TheWinnersRowComesFirst) {
+    begin("5×5", "2 players");
+    const std::vector<int> crosses{0, 1, 3, 5, 6, 9, 13, 15, 16, 18, 20, 22, 24};
+    const std::vector<int> noughts{2, 4, 7, 8, 10, 11, 12, 14, 17, 19, 21, 23}; // A line in 2, 7, 12.
+    for (std::size_t turn = 0; turn < crosses.size(); ++turn) {
+        tap(crosses[turn]);
+        if (turn < noughts.size())
+            tap(noughts[turn]);
+    }
+    ASSERT_TRUE(game.waitForText("O wins!"));
+    std::vector<std::string> values;
+    for (const Object* row : game.object("outcome").children())
+        values.push_back(row->getInChildren<Label>()->text);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NE(values[0], "0");
+    EXPECT_EQ(values[1], "0") << "X made no line";
 }
 
 } // namespace
