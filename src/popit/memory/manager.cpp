@@ -81,7 +81,10 @@ void GameManagerS2S::showStanding() {
     table_.matchText->text = fmt::format("Number of Matches: {}", matches_);
     for (int player = 0; player < std::ssize(table_.chips); ++player) {
         table_.chips[player]->set(scores_[player]);
-        table_.chips[player]->setMyTurn(player == sirakimde_);
+        if (finished())
+            table_.chips[player]->turn = ui::ScoreChip::Turn::None;
+        else
+            table_.chips[player]->setMyTurn(player == sirakimde_);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     /// The player on turn, from 1.
     int playerOnTurn() const { return sirakimde_ + 1; }
     const std::vector<int>& scores() const { return scores_; }
+    /// True once every pair is found: then it is no one's turn.
+    bool finished() const { return matches_ == 0; }
 
 private:
     void onStart() override;

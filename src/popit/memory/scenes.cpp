@@ -74,9 +74,9 @@ void addReadouts(Object& hud, int players, Table& table) {
     }
 }
 
-/// The rim of the table, and a tab on it, take the colour of the player on turn.
+/// The rim of the table, and a tab on it, take the colour of the player on turn, until the game is over.
 void paintCloth(Painter& painter, const GameManagerS2S& manager) {
-    if (manager.scores().size() == 1)
+    if (manager.scores().size() == 1 || manager.finished())
         return ui::paintTable(painter, field, 24, felt, ui::wood);
     const int player = manager.playerOnTurn();
     const Tint tint = ui::playerTint(player);

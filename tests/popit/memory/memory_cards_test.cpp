@@ -54,6 +54,8 @@ TEST_F(MemoryCards, APairKeepsTheTurnAMissPassesItAndOnlyASingleTopScoreWins) {
         }
         EXPECT_EQ(game.the<GameManagerS2S>().scores(), pairs);
         EXPECT_TRUE(game.waitForText(title, 0.2f)) << players;
+        for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
+            EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << players << ": it is no one's turn";
     }
     EXPECT_TRUE(game.errors().empty());
 }
