@@ -25,13 +25,17 @@ struct Outcome {
     std::string detail;     ///< A line below the rows.
     std::vector<Row> rows;
 
+    /// What players 1, 2 and so on are called, where a game gives them names; otherwise they go by their
+    /// colours. Each row then shows its player's name.
+    using Names = std::vector<std::string>;
+
     // `scores` are those of players 1, 2 and so on, and may be left out.
 
     /// "Blue wins!", with the winner's row first.
-    static Outcome win(int player, const std::vector<int>& scores = {});
-    static Outcome draw(const std::vector<int>& scores = {});
+    static Outcome win(int player, const std::vector<int>& scores = {}, const Names& names = {});
+    static Outcome draw(const std::vector<int>& scores = {}, const Names& names = {});
     /// A win for the one with strictly the highest score, and otherwise a draw.
-    static Outcome highestWins(const std::vector<int>& scores);
+    static Outcome highestWins(const std::vector<int>& scores, const Names& names = {});
     /// "You win!" or "You lose", for one player against the clock or the computer.
     static Outcome solo(bool won, std::string detail = {}, const std::vector<int>& scores = {});
 

@@ -5,14 +5,33 @@
 #include "ui/paint.h"
 #include "ui/screen.h"
 
+#include <algorithm>
+#include <span>
+
 namespace thistlecap::ui {
 namespace {
 
 constexpr float titleHeight = 144;
 constexpr float titleInset = 80;
+constexpr float footTitleGap = 80;
+constexpr float sideTitleGap = 84;
+constexpr float cardDrop = 30; ///< Sets a card with a title on its top edge alone in the middle.
 
-float titleWidth(Vec2 cardSize) {
-    return std::min(cardSize.x - 2 * titleInset, 860.f);
+/// One edge of a card.
+struct Edge {
+    Vec2 middle;
+    float length;
+};
+
+/// The edge beyond which sit those who read a text turned by so many quarter turns.
+Edge edgeOf(Vec2 cardSize, int quarterTurns) {
+    const Vec2 up = glm::round(rotated({0, 1}, 90.f * static_cast<float>(quarterTurns)));
+    const Vec2 across = glm::abs(up);
+    return {up * glm::dot(across, cardSize / 2.f), glm::dot(Vec2(across.y, across.x), cardSize)};
+}
+
+float titleWidth(float edgeLength) {
+    return std::min(edgeLength - 2 * titleInset, 860.f);
 }
 
 } // namespace
@@ -23,23 +42,56 @@ Panel::Panel(std::string title, Vec2 size, Tint tint) {
     };
     veil_ = drawing(object(), "veil", paintVeil).object();
     veil_->add<TouchArea>();
-    card_ = drawing(object(), "card", [this](Painter& painter) { paintCard(painter); }).object().at(0, -30);
-    title_ = label(*card_, {}, Vec2(0), {.size = 84});
+    card_ = drawing(object(), "card", [this](Painter& painter) { paintCard(painter); }).object();
+    titles_.push_back({0, label(*card_, {}, Vec2(0), {.size = 84})});
     card_->add<PopIn>();
     setTitle(std::move(title), tint);
     resize(size);
 }
 
+float Panel::footTitleRoom() const {
+    const bool footHasOne =
+        std::ranges::any_of(titles_, [](const Title& title) { return title.quarterTurns == 2; });
+    return footHasOne ? footTitleGap : 0;
+}
+
+float Panel::sideTitleRoom() const {
+    const bool sideHasOne =
+        std::ranges::any_of(titles_, [](const Title& title) { return title.quarterTurns % 2 == 1; });
+    return sideHasOne ? sideTitleGap : 0;
+}
+
 void Panel::setTitle(std::string title, Tint tint) {
     tint_ = tint;
-    title_->text = std::move(title);
-    title_->style.color = textOn(tint.top);
+    for (const Title& each : titles_) {
+        each.label->text = title;
+        each.label->style.color = textOn(tint.top);
+    }
+}
+
+void Panel::repeatTitle(std::vector<int> quarterTurns) {
+    for (const Title& repeat : std::span(titles_).subspan(1))
+        repeat.label->object().destroyNow();
+    titles_.resize(1);
+    for (const int turns : quarterTurns)
+        titles_.push_back(
+            {wrap(turns, 4), label(*card_, titles_[0].label->text, Vec2(0), titles_[0].label->style)});
+    placeTitles();
 }
 
 void Panel::resize(Vec2 size) {
     size_ = size;
-    title_->object().at(0, size.y / 2);
-    title_->style.width = titleWidth(size) - 70;
+    placeTitles();
+}
+
+void Panel::placeTitles() {
+    for (const Title& title : titles_) {
+        const Edge edge = edgeOf(size_, title.quarterTurns);
+        title.label->object().at(edge.middle).turned(90.f * static_cast<float>(title.quarterTurns));
+        title.label->style.width = titleWidth(edge.length) - 70;
+    }
+    // Titles at the top and the foot balance each other.
+    card_->at(0, footTitleRoom() > 0 ? 0 : -cardDrop);
 }
 
 Button& Panel::addCloseButton(Action onClose) {
@@ -51,7 +103,12 @@ Button& Panel::addCloseButton(Action onClose) {
 
 void Panel::paintCard(Painter& painter) const {
     paintSlab(painter, {.size = size_}, 60, cream, 18);
-    paintGlossySlab(painter, {{0, size_.y / 2}, {titleWidth(size_), titleHeight}}, 46, tint_, 13);
+    for (const Title& title : titles_) {
+        const Edge edge = edgeOf(size_, title.quarterTurns);
+        painter.push(edge.middle, 90.f * static_cast<float>(title.quarterTurns));
+        paintGlossySlab(painter, {.size = {titleWidth(edge.length), titleHeight}}, 46, tint_, 13);
+        painter.pop();
+    }
 }
 
 Panel& panel(Scene& scene, std::string title, Vec2 size, Tint tint) {

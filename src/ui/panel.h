@@ -22,9 +22,15 @@ public:
     Object& behindCard() const { return *veil_; }
     /// The y on the card at which the room below the title begins, and the y of a row of buttons at its foot.
     float top() const { return size_.y / 2 - 100; }
-    float foot() const { return -size_.y / 2 + 108; }
+    float foot() const { return -size_.y / 2 + 108 + footTitleRoom(); }
+    /// The room that a title on the foot's edge takes from above it, and one on a side from beside it.
+    float footTitleRoom() const;
+    float sideTitleRoom() const;
 
     void setTitle(std::string title, Tint tint);
+    /// Repeats the title on other edges of the card, each turned to the people beyond it: by quarter turns
+    /// anticlockwise, so 2 faces those across the table, and 1 and 3 those at the sides.
+    void repeatTitle(std::vector<int> quarterTurns);
     void resize(Vec2 size);
     /// Adds a round button named "close" to its corner, which closes it and then does `onClose`.
     Button& addCloseButton(Action onClose = {});
@@ -34,13 +40,20 @@ public:
     bool isOpen() const { return object().visible(); }
 
 private:
+    /// The title on one edge of the card.
+    struct Title {
+        int quarterTurns;
+        Ref<Label> label;
+    };
+
     void paintCard(Painter& painter) const;
+    void placeTitles();
 
     Vec2 size_;
     Tint tint_;
     Ref<Object> veil_;
     Ref<Object> card_;
-    Ref<Label> title_;
+    std::vector<Title> titles_; ///< The first lies on the top edge.
 };
 
 /// A closed panel on a canvas of its own.

@@ -15,6 +15,11 @@ constexpr float detailRoom = 104;
 constexpr float titleAndButtonsRoom = 312;
 constexpr Color sand = rgb(0xF1E4CA);
 
+/// Seats lie at the edges, a quarter turn apart.
+int quarterTurns(float facing) {
+    return wrap(static_cast<int>(std::lround(facing / 90)), 4);
+}
+
 void addRow(Object& parent, const Outcome::Row& row, float y) {
     const auto paint = [row](Painter& painter) {
         painter.box({.size = {720, 80}}, 28, sand);
@@ -63,10 +68,26 @@ ResultPanel::ResultPanel() : Panel({}, {cardWidth, 600}) {
     again = button(buttons_->object(), "Play again", {190, 0}, {}, {.size = {340, 116}, .tint = green});
 }
 
-void ResultPanel::show(const Outcome& outcome) {
+void ResultPanel::seat(const std::vector<float>& facings) {
+    seats_.clear();
+    for (const float facing : facings)
+        seats_.push_back(quarterTurns(facing));
+}
+
+void ResultPanel::show(const Outcome& outcome, float facing) {
+    const int cardTurns = quarterTurns(facing);
+    card().turned(90.f * static_cast<float>(cardTurns));
+    std::vector<int> elsewhere;
+    for (const int seat : seats_)
+        if (const int turns = wrap(seat - cardTurns, 4);
+            turns != 0 && std::ranges::find(elsewhere, turns) == elsewhere.end())
+            elsewhere.push_back(turns);
+    repeatTitle(elsewhere);
+
     const float tableRoom =
         outcome.rows.empty() ? emblemRoom : rowPitch * static_cast<float>(outcome.rows.size());
-    resize({cardWidth, titleAndButtonsRoom + tableRoom + (outcome.detail.empty() ? 0 : detailRoom)});
+    resize({cardWidth + 2 * sideTitleRoom(),
+            titleAndButtonsRoom + footTitleRoom() + tableRoom + (outcome.detail.empty() ? 0 : detailRoom)});
     setTitle(outcome.title, outcome.tint);
     buttons_->object().at(0, foot());
 

@@ -13,11 +13,19 @@ public:
     Ref<Button> menu;
     Ref<Button> again;
 
-    /// Opens it on an outcome, in place of any that it shows.
-    void show(const Outcome& outcome);
+    /// Where the players sit round the screen, as the angles that turn a text to face each: 0 at the near
+    /// edge, 180 at the far one, 90 and -90 at the sides. The headline is shown to every seat. Unless a game
+    /// says otherwise, there is only the near edge.
+    void seat(const std::vector<float>& facings);
+
+    /// Opens it on an outcome, in place of any that it shows. The card, with its table and buttons, faces the
+    /// seat that `facing` turns to.
+    void show(const Outcome& outcome, float facing = 0);
 
 private:
     Routine ignoreStrayTaps();
+
+    std::vector<int> seats_{0}; ///< In quarter turns.
 
     Ref<Object> confetti_;
     Ref<Object> contents_;

@@ -7,6 +7,12 @@
 namespace thistlecap::ui {
 namespace {
 
+/// Of players 1 to 4.
+Vec2 cornerOf(int player) {
+    constexpr std::array corners{Anchor::bottomLeft, Anchor::topRight, Anchor::topLeft, Anchor::bottomRight};
+    return corners[wrap(player - 1, 4)];
+}
+
 void paintBackdrop(Painter& painter, Picture dot) {
     constexpr float pitch = 132;
     const Vec2 size = stage().size;
@@ -54,10 +60,16 @@ Drawing& drawing(Object& parent, std::string name, std::function<void(Painter&)>
 }
 
 Seat seat(Object& canvas, int player) {
-    constexpr std::array corners{Anchor::bottomLeft, Anchor::topRight, Anchor::topLeft, Anchor::bottomRight};
-    const Vec2 corner = corners[wrap(player - 1, 4)];
+    const Vec2 corner = cornerOf(player);
     Object& place = pinned(canvas, corner, Vec2(0), "seat " + std::to_string(player));
     return {place.turned(180 * corner.y), corner.x == corner.y ? 1.f : -1.f};
+}
+
+std::vector<float> seatFacings(int players) {
+    std::vector<float> facings;
+    for (int player = 1; player <= players; ++player)
+        facings.push_back(180 * cornerOf(player).y);
+    return facings;
 }
 
 } // namespace thistlecap::ui

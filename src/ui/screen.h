@@ -40,5 +40,7 @@ struct Seat {
     Vec2 place(float along, float in) const { return {inwards * along, in}; }
 };
 Seat seat(Object& canvas, int player);
+/// The angles that turn a text to players 1 to `players` in those seats: 180 for the top ones, else 0.
+std::vector<float> seatFacings(int players);
 
 } // namespace thistlecap::ui

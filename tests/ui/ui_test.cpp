@@ -21,6 +21,18 @@ TEST(OutcomeTest, OnlyAStrictlyHighestScoreWins) {
     EXPECT_EQ(Outcome::win(2, {4, 1}).rows.front().tint, blue);
 }
 
+TEST(OutcomeTest, PlayersWithNamesAreCalledSoInTheTitleAndTheirRows) {
+    const Outcome::Names names{"Player 1", "Player 2"};
+    const Outcome won = Outcome::highestWins({1, 3}, names);
+    EXPECT_EQ(won.title, "Player 2 wins!");
+    ASSERT_EQ(won.rows.size(), 2u);
+    EXPECT_EQ(won.rows[0].name, "Player 2");
+    EXPECT_EQ(won.rows[0].tint, blue);
+    EXPECT_EQ(won.rows[1].name, "Player 1");
+    EXPECT_EQ(Outcome::draw({2, 2}, names).rows[1].name, "Player 2");
+    EXPECT_EQ(Outcome::win(1, {2, 1}).rows[0].name, "");
+}
+
 TEST(BackdropTest, ItFillsTheScreenWhenTheScreenChangesShape) {
     Driver game;
     game.load([](Scene& scene) { backdrop(scene); });
@@ -53,6 +65,106 @@ TEST(ResultPanelTest, ItWorksWhilePausedButIgnoresTheTapsThatEndedTheGame) {
     game.press("Play again");
     EXPECT_EQ(replays, 1);
     EXPECT_TRUE(game.errors().empty());
+}
+
+/// A text on the result panel, as it lies on the stage.
+struct Shown {
+    std::string text;
+    int facing; ///< The angle that turns it upright, in -90..180.
+    Rect box;
+    Rect slab; ///< For a title, the slab under it: the room for its text and 35 more at each end, 144 deep.
+};
+
+/// A size on the stage, of something turned a quarter turn or not at all.
+Vec2 asTurned(Vec2 size, Vec2 up) {
+    return std::abs(up.x) > 0.5f ? Vec2(size.y, size.x) : size;
+}
+
+std::vector<Shown> shownOnPanel() {
+    std::vector<Shown> shown;
+    for (const Label* label : scene().findAll<Label>()) {
+        const Object& object = label->object();
+        if (!object.visible() || !object.getInParents<ResultPanel>())
+            continue;
+        const Vec2 up = object.up();
+        const int facing = static_cast<int>(std::lround(degrees(std::atan2(-up.x, up.y))));
+        const Vec2 position = object.position();
+        shown.push_back({label->text,
+                         facing == -180 ? 180 : facing,
+                         {position, asTurned(label->size() * Vec2(object.scale()), up)},
+                         {position, asTurned({label->style.width + 70, 144}, up)}});
+    }
+    return shown;
+}
+
+/// What can be pressed on the panel.
+std::vector<Rect> buttonsOnPanel() {
+    std::vector<Rect> buttons;
+    for (const TouchArea* area : TouchArea::all())
+        if (area->object().getInParents<Button>() && area->object().getInParents<ResultPanel>())
+            buttons.push_back({area->object().position(), area->shape.bounds.size});
+    return buttons;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(a.min(), b.max())) && glm::all(glm::lessThan(b.min(), a.max()));
+}
+
+TEST(ResultPanelTest, TheHeadlineFacesEverySeatAndNothingOverlapsOrLeavesTheScreen) {
+    Outcome fullest = Outcome::win(3, {5, 3, 7, 0});
+    fullest.detail = "A line below the rows, long enough to run across the whole card";
+    const Rect screen{.size = Stage::design};
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        Driver game({.width = width, .height = height});
+        ResultPanel* made = nullptr;
+        game.load([&made](Scene& scene) { made = &resultPanel(scene); });
+        ResultPanel& panel = *made;
+        const auto expectFacings = [&](std::vector<int> wanted) {
+            std::vector<int> facings;
+            std::vector<Rect> slabs;
+            const std::vector<Shown> shown = shownOnPanel();
+            for (const Shown& each : shown) {
+                EXPECT_TRUE(screen.contains(each.box.min()) && screen.contains(each.box.max())) << each.text;
+                if (each.text != fullest.title)
+                    continue;
+                facings.push_back(each.facing);
+                slabs.push_back(each.slab);
+            }
+            std::ranges::sort(facings);
+            std::ranges::sort(wanted);
+            EXPECT_EQ(facings, wanted);
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(overlap(shown[i].box, shown[j].box))
+                        << shown[i].text << " / " << shown[j].text;
+            for (std::size_t i = 0; i < slabs.size(); ++i) {
+                EXPECT_TRUE(screen.contains(slabs[i].min()) && screen.contains(slabs[i].max()));
+                for (const Rect& button : buttonsOnPanel())
+                    EXPECT_FALSE(overlap(slabs[i], button.grown(10)));
+                for (const Shown& each : shown)
+                    EXPECT_TRUE(each.text == fullest.title || !overlap(slabs[i], each.box)) << each.text;
+                for (std::size_t j = i + 1; j < slabs.size(); ++j)
+                    EXPECT_FALSE(overlap(slabs[i], slabs[j]));
+            }
+        };
+
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        panel.show(fullest);
+        game.wait(1);
+        expectFacings({0});
+        for (const auto& [seats, cardFacing, wanted] :
+             {std::tuple{std::vector{0.f, 180.f}, 0.f, std::vector{0, 180}},
+              {{0, 180, -90, 90}, 0, {0, 180, -90, 90}},
+              {{-90, 90}, 0, {0, -90, 90}},
+              {{0, 180}, 180, {0, 180}}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "card facing " << cardFacing << ", " << seats.size() << " seats");
+            panel.seat(seats);
+            panel.show(fullest, cardFacing);
+            game.wait(1);
+            expectFacings(wanted);
+        }
+    }
 }
 
 TEST(GameMenuTest, ChoicesReportTheirIndexAndClickOnlyWhileEffectsAreOn) {
