@@ -41,10 +41,15 @@ Routine MatchScore::announceWinner() {
     std::vector<int> scores;
     for (const P1MatchId* tray : trays_)
         scores.push_back(tray->scoresayi());
-    if (clock_)
+    if (clock_) {
         show(ui::Outcome::solo(true, fmt::format("{:.1f} seconds to spare", clock_->secondsLeft())));
-    else
-        show(ui::Outcome::win(kazananoyuncu_, scores));
+    } else {
+        ui::Outcome outcome = ui::Outcome::win(kazananoyuncu_, scores);
+        // A tray that filled up while the winner's did shows as many pairs.
+        if (std::ranges::count(scores, pairsToWin) > 1)
+            outcome.detail = fmt::format("{} found their pairs first.", ui::playerName(kazananoyuncu_));
+        show(outcome);
+    }
     co_await seconds(3.75f);
     gameTime().scale = 0;
 }

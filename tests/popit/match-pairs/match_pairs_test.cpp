@@ -77,10 +77,11 @@ TEST_F(MatchPairs, OnePlayerWinsWithSixPairsAndLosesByIdling) {
     EXPECT_TRUE(game.errors().empty());
 }
 
-TEST_F(MatchPairs, TheFirstFullTrayWinsAndALaterOneChangesNothing) {
-    for (const auto& [players, winner, title] : {std::tuple{"2 players", 2, "Blue wins!"},
-                                                 {"3 players", 3, "Yellow wins!"},
-                                                 {"4 players", 4, "Green wins!"}}) {
+TEST_F(MatchPairs, TheFirstFullTrayWinsAndTheResultSaysWhyWhenALaterOneFillsToo) {
+    for (const auto& [players, winner, title, why] :
+         {std::tuple{"2 players", 2, "Blue wins!", "Blue found their pairs first."},
+          {"3 players", 3, "Yellow wins!", "Yellow found their pairs first."},
+          {"4 players", 4, "Green wins!", "Green found their pairs first."}}) {
         begin(players);
         for (int pair = 1; pair < pairsToWin; ++pair) {
             makePair(winner, pair);
@@ -95,6 +96,8 @@ TEST_F(MatchPairs, TheFirstFullTrayWinsAndALaterOneChangesNothing) {
         game.up(1);
         EXPECT_EQ(tray(1).scoresayi(), pairsToWin);
         EXPECT_TRUE(game.waitForText(title, 4)) << players;
+        // Both trays show six pairs, so the panel says why the first one won.
+        EXPECT_TRUE(game.shows(why)) << players;
     }
 }
 
