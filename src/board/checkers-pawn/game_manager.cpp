@@ -27,8 +27,12 @@ ui::Outcome outcomeOf(const Match& match) {
 
 GameManager::GameManager(MoveController& moves, ui::ResultPanel& result)
     : match_(moves.match()), result_(result) {
-    for (PlayerPosition side : moves.table().layout.turnOrder)
+    std::vector<float> facings;
+    for (PlayerPosition side : moves.table().layout.turnOrder) {
         addCard(side, rotated(moves.table().cardPlace, facing(side)));
+        facings.push_back(facing(side));
+    }
+    result.seat(facings);
     moves.changed.add(*this, [this] { refresh(); });
 }
 

@@ -11,6 +11,11 @@ constexpr bool isHuman(BoardMode mode, bool white) {
            mode == (white ? BoardMode::PlayerVsEngine : BoardMode::EngineVsPlayer);
 }
 
+/// The angle that turns a text to whoever sits at the far end of the board: a second person faces the first.
+constexpr float farFacing(BoardMode mode) {
+    return mode == BoardMode::PlayerVsPlayer ? 180 : 0;
+}
+
 /// The mode in which people play those sides.
 constexpr BoardMode modeFor(bool humanAsWhite, bool humanAsBlack) {
     if (humanAsWhite)

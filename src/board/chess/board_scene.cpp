@@ -71,7 +71,11 @@ void BoardScene::onFrame() {
 void BoardScene::adopt(cgChessBoardScript& game) {
     game_ = game;
     game.decided.add([this](Result result) { frame_.result.show(outcomeOf(result, *game_)); });
-    game.changed.add([this] { frame_.result.close(); });
+    game.changed.add([this] {
+        frame_.result.close();
+        // Seated as the side panel seats the players.
+        frame_.result.seat({0, farFacing(game_->Mode)});
+    });
 }
 
 void BoardScene::restart() {

@@ -98,7 +98,8 @@ ui::Outcome GameController::winnersOutcome() const {
     const bool blueWon = side_ == Piece::Blue;
     if (ai_)
         return ui::Outcome::solo(blueWon, blueWon ? "Four in a row!" : "The computer made four in a row.");
-    return {.title = blueWon ? "Blue wins!" : "Red wins!",
+    // Named as on the side cards.
+    return {.title = blueWon ? "Player 1 wins!" : "Player 2 wins!",
             .tint = tintOf(side_),
             .celebrate = true,
             .sound = "common/win",

@@ -32,11 +32,11 @@ std::string pieceName(Piece piece) {
 
 ui::Outcome outcomeOf(const Match& match, Colour winner) {
     std::vector<Colour> ranking = match.colours();
-    const auto player = std::ranges::find(ranking, winner) - ranking.begin() + 1;
     ui::Outcome outcome{
         .title = fmt::format("{} wins!", nameOf(winner)), .tint = tintOf(winner), .celebrate = true};
+    // Named by colour, as on the trays.
     if (ranking.size() > 2)
-        outcome.detail = fmt::format("Player {} has all four pieces home.", player);
+        outcome.detail = fmt::format("{} has all four pieces home.", nameOf(winner));
     std::ranges::stable_sort(ranking, std::greater(),
                              [&](Colour colour) { return match.totalInHouse(colour); });
     for (const Colour colour : ranking) {
@@ -51,12 +51,14 @@ ui::Outcome outcomeOf(const Match& match, Colour winner) {
 
 GameScript::GameScript(int players, ui::ResultPanel& result) : match_(players), gameCompletedScreen_(result) {
     object().add<TouchArea>(Vec2(boardSize + fingerReach));
+    std::vector<float> facings;
     for (const Colour colour : match_.colours()) {
-        trays_.emplace_back(object().child("tray").add<Tray>(colour));
+        facings.push_back(trays_.emplace_back(object().child("tray").add<Tray>(colour))->facing);
         for (int number = 0; number < piecesPerColour; ++number)
             tokens_.emplace_back(
                 object().child(pieceName({colour, number})).add<Token>(Piece{colour, number}));
     }
+    result.seat(facings);
     die_ = object().child("die").add<board::Die>(dieRadius);
     die_->button.clicked.add([this] { DiceRoll(); });
 }

@@ -12,9 +12,8 @@ constexpr Vec2 diePlace{0, -4};
 
 } // namespace
 
-Tray::Tray(Colour colour) : colour(colour) {
-    const Vec2 corner = cornerOf(colour);
-    object().at(corner * place).turned(corner.y > 0 ? 180.f : 0.f);
+Tray::Tray(Colour colour) : colour(colour), facing(cornerOf(colour).y > 0 ? 180.f : 0.f) {
+    object().at(cornerOf(colour) * place).turned(facing);
 }
 
 Vec3 Tray::diceRollPos() const {

@@ -11,6 +11,7 @@ public:
     explicit Tray(Colour colour);
 
     const Colour colour;
+    const float facing;  ///< The angle that turns a text to its player: 180 for those at the top.
     bool framed = false; ///< It is this colour's turn.
     std::string prompt;  ///< What to do now; shown while it is framed.
     int inHouse = 0;

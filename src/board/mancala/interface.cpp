@@ -25,18 +25,20 @@ GameInterfaceManager::GameInterfaceManager(GameMode mode, ui::ResultPanel& panel
     Object& panel = ui::drawing(*sides_[0].edge, "message", paint).object().at(messagePlace).hide();
     panel.add<ui::PopIn>();
     textMessage_ = ui::label(panel, {}, {0, 0}, {.size = 50, .color = ui::ink, .width = 800});
+    panelEndGame_.seat({sides_[0].facing, sides_[1].facing});
 }
 
 GameInterfaceManager::Side GameInterfaceManager::addSide(Turn player) {
     const bool near = player == Turn::PLAYER_1;
     const bool computer = !near && mode_ == GameMode::AGAINST_AI;
-    Object& edge = object().child("edge").at(0, near ? -edgeY : edgeY).turned(near || computer ? 0.f : 180.f);
+    const float facing = near || mode_ != GameMode::OFFLINE ? 0 : 180;
+    Object& edge = object().child("edge").at(0, near ? -edgeY : edgeY).turned(facing);
     // Each lies at the end of the board where that player's store is.
     const float along = computer ? -1 : 1;
     const char* name = near ? "Player 1" : computer ? "Computer" : "Player 2";
     return {edge, ui::label(edge, name, {along * 380, 24}, {.size = 48}),
             ui::scoreChip(edge, tintOf(player), {along * 690, 0}),
-            edge.child("timer").at(along * 380, -28).add<ui::Bar>(Vec2(400, 28), tintOf(player).top)};
+            edge.child("timer").at(along * 380, -28).add<ui::Bar>(Vec2(400, 28), tintOf(player).top), facing};
 }
 
 void GameInterfaceManager::SetPlayer(Turn turn) {
@@ -69,18 +71,16 @@ void GameInterfaceManager::UpdateTimer(Turn turn, float time) {
 }
 
 void GameInterfaceManager::ShowEndGamePanel(Turn winner, bool byTime) {
-    ui::Outcome outcome = winner == Turn::NONE ? ui::Outcome::draw(scores_)
-                                               : ui::Outcome::win(static_cast<int>(winner), scores_);
+    // Each side is named as at its end of the board.
+    const ui::Outcome::Names names{sides_[0].name->text, sides_[1].name->text};
+    ui::Outcome outcome = winner == Turn::NONE ? ui::Outcome::draw(scores_, names)
+                                               : ui::Outcome::win(static_cast<int>(winner), scores_, names);
     if (mode_ == GameMode::AGAINST_AI && winner != Turn::NONE) {
         outcome.celebrate = winner == Turn::PLAYER_1;
         outcome.title = outcome.celebrate ? "You win!" : "Computer wins!";
     }
-    if (byTime) {
-        // Named as on the player's own side of the board.
-        const bool you = mode_ == GameMode::AGAINST_AI;
-        outcome.detail =
-            (you ? std::string("You") : sideOf(opponentOf(winner)).name->text) + " ran out of time.";
-    }
+    if (byTime)
+        outcome.detail = sideOf(opponentOf(winner)).name->text + " ran out of time.";
     after(resultDelay, [this, outcome] { panelEndGame_.show(outcome); });
 }
 

@@ -33,6 +33,7 @@ private:
         Ref<Label> name;
         Ref<ui::ScoreChip> score;
         Ref<ui::Bar> timer;
+        float facing; ///< The angle that turns a text to the player.
     };
 
     Side addSide(Turn player);

@@ -67,8 +67,10 @@ void buildPlay(Scene& scene) {
         addBoard(scene, board);
     auto& stars = scene.add("stars").add<RandomYildiz>(chosen);
 
+    const int players = party::storedPlayers(playersKey);
+    frame.result.seat(ui::seatFacings(players));
     std::vector<Ref<asilkarakter>> characters;
-    for (int player = 1; player <= party::storedPlayers(playersKey); ++player)
+    for (int player = 1; player <= players; ++player)
         characters.push_back(addPlayer(scene, frame.hud, player, stars));
     auto& clock = party::addClock(party::clockPlace(frame.hud), party::timerControl9);
     scene.add("referee").add<Game1ScoreTime>(std::move(characters), clock, frame.result);

@@ -46,8 +46,13 @@ void buildMenu(Scene& scene) {
     });
 }
 
+/// From a tray at this place to its player, at an edge of the board.
+Vec2 outwardsFrom(Vec2 place) {
+    return place.x == 0 ? Vec2(0, -1) : unit(Vec2(place.x, 0));
+}
+
 void addTray(Scene& scene, int player, Vec2 place, MatchScore& display) {
-    const Vec2 outwards = place.x == 0 ? Vec2(0, -1) : unit(Vec2(place.x, 0));
+    const Vec2 outwards = outwardsFrom(place);
     Object& tray = scene.add("P" + std::to_string(player) + "Match").at(above(place, dragHeight));
     Object& look = tray.child("face").at(0, floorHeight - dragHeight, 0).turned(facingDown);
     auto& face = look.add<TrayFace>(ui::playerTint(player), outwards);
@@ -67,8 +72,12 @@ void buildGame(Scene& scene) {
     const Layout layout = layoutFor(players);
     auto& display =
         scene.add("MatchScore").add<MatchScore>(frame.result, clock, buildTable(scene, layout.pit));
-    for (int player = 1; player <= players; ++player)
+    std::vector<float> facings;
+    for (int player = 1; player <= players; ++player) {
         addTray(scene, player, layout.trays[player - 1], display);
+        facings.push_back(angleOf(outwardsFrom(layout.trays[player - 1])) + 90);
+    }
+    frame.result.seat(facings);
     RandomMatchObject(scene, layout.pit, layout.pairs);
 }
 

@@ -20,6 +20,15 @@ Picture pieceOf(Side side) {
     return {"hexagon/piece", tintOf(side)};
 }
 
+const char* nameOf(Side side, bool againstComputer) {
+    const bool violet = side == Side::Violet;
+    return againstComputer ? (violet ? "You" : "CPU") : (violet ? "Player 1" : "Player 2");
+}
+
+float facingOf(Side side, bool againstComputer) {
+    return side == Side::Violet || againstComputer ? 0 : 180;
+}
+
 Vec2 placeOf(const Cell& cell, int size) {
     return Vec2(cell.column, size - 1 - static_cast<float>(cell.depth()) / 2) * Vec2(columnPitch, rowPitch);
 }

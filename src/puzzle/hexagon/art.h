@@ -7,6 +7,10 @@ namespace thistlecap::hexagon {
 
 Tint tintOf(Side side);
 Picture pieceOf(Side side);
+/// What a side is called, on its badge and in the result.
+const char* nameOf(Side side, bool againstComputer);
+/// The angle that turns a text to a side's player. A second player sits at the top.
+float facingOf(Side side, bool againstComputer);
 
 /// The width of a cell from corner to corner, at the board's own scale.
 inline constexpr float cellWidth = 126;

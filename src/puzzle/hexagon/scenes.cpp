@@ -53,12 +53,11 @@ ui::ScoreChip& addBadge(Object& hud, Side side, bool againstComputer) {
     const bool violet = side == Side::Violet;
     Object& badge = hud.child("badge")
                         .at(Vec2(-700, -150) * (violet ? 1.f : -1.f))
-                        .turned(violet || againstComputer ? 0 : 180);
+                        .turned(facingOf(side, againstComputer));
     badge.add<Group>();
     ui::picture(badge, "hexagon/cell", {0, 130}, 290);
     ui::picture(badge, pieceOf(side), {0, 130}, 230);
-    const char* name = againstComputer ? (violet ? "You" : "CPU") : (violet ? "Player 1" : "Player 2");
-    ui::label(badge, name, {0, -44}, {.size = 56, .color = ui::cream.top});
+    ui::label(badge, nameOf(side, againstComputer), {0, -44}, {.size = 56, .color = ui::cream.top});
     ui::ScoreChip& chip = ui::scoreChip(badge, violet ? ui::thistle : ui::stone, {0, -170});
     chip.object().scaled(1.4f);
     return chip;
@@ -68,6 +67,7 @@ void buildBoard(Scene& scene) {
     applyMute();
     const bool againstComputer = store().getInt(modeKey) == 1;
     const shell::PlayFrame frame = shell::addPlayFrame(scene, {.menuScene = menuScene});
+    frame.result.seat({facingOf(Side::Violet, againstComputer), facingOf(Side::Black, againstComputer)});
     shell::addCountdown(scene);
     frame.pauseButton.clicked.add([] { store().set(boardLockKey, 1); });
     frame.pause.resume->clicked.add([] { store().set(boardLockKey, 0); });

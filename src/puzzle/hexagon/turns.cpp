@@ -17,10 +17,6 @@ constexpr float turnShowsAfter = 0.55f;
 constexpr float computerThinks = 1.5f;
 constexpr float moveVolume = 0.6f;
 
-const char* nameOf(Side side) {
-    return side == Side::Violet ? "Violet" : "Black";
-}
-
 } // namespace
 
 HexagonController::HexagonController(HexagonContainerGenerator& view, std::array<Ref<ui::ScoreChip>, 2> tabs,
@@ -101,7 +97,7 @@ ui::Outcome HexagonController::outcomeFor(Side winner) const {
         outcome.tint = ui::thistle;
         outcome.celebrate = false;
     } else if (!againstComputer_) {
-        outcome.title = std::string(nameOf(winner)) + " wins!";
+        outcome.title = std::string(nameOf(winner, againstComputer_)) + " wins!";
         outcome.tint = tintOf(winner);
     }
     const Side first = winner == Side::None ? Side::Violet : winner;
@@ -110,14 +106,15 @@ ui::Outcome HexagonController::outcomeFor(Side winner) const {
             {.tint = tintOf(side),
              .value = std::to_string(board_.count(side)),
              .share = static_cast<float>(board_.count(side)) / static_cast<float>(board_.count(first)),
+             .name = nameOf(side, againstComputer_),
              .badge = pieceOf(side)});
     return outcome;
 }
 
 Routine HexagonController::gameoverWinScene(Side winner) {
     const ui::Outcome outcome = outcomeFor(winner);
-    // The news faces a black player, who sits at the top.
-    const float facing = winner == Side::Black && !againstComputer_ ? 180 : 0;
+    // The news, and the buttons, face the winner.
+    const float facing = winner == Side::None ? 0 : facingOf(winner, againstComputer_);
     co_await seconds(1);
     if (winner == Side::None)
         ui::playEffect("common/draw", ui::jingleVolume);
@@ -129,8 +126,7 @@ Routine HexagonController::gameoverWinScene(Side winner) {
     }
     co_await seconds(0.45f);
     ui::playEffect(outcome.sound, ui::jingleVolume);
-    GameOverScene_.card().turned(facing);
-    GameOverScene_.show(outcome.silent());
+    GameOverScene_.show(outcome.silent(), facing);
 }
 
 } // namespace thistlecap::hexagon

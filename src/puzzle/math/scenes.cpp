@@ -116,8 +116,11 @@ void buildDuel(Scene& scene) {
                                     .restart = [&fade] { fade.FadeToLevel(duelScene); },
                                     .leave = [&fade] { fade.FadeToLevel(shell::mainMenuScene); }});
     shell::addCountdown(scene);
+    // A second player sits across the table.
+    const float farFacing = settings.AI ? 0 : 180;
+    frame.result.seat({0, farFacing});
     Object& near = frame.hud.child("desk").at(0, -392);
-    Object& far = frame.hud.child("desk").at(0, settings.AI ? 428 : 398).turned(settings.AI ? 0 : 180);
+    Object& far = frame.hud.child("desk").at(0, settings.AI ? 428 : 398).turned(farFacing);
     scene.add("GameManager")
         .add<GameManager>(
             settings, GameManager::Parts{.desks = {near.add<Desk>(1, false), far.add<Desk>(2, settings.AI)},

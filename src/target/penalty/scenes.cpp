@@ -24,6 +24,7 @@ void buildMatch(Scene& scene) {
     shell::addCountdown(scene);
 
     const int players = target::game2Players();
+    frame.result.seat(ui::seatFacings(players));
     std::vector<Kicker> kickers;
     for (int player = 1; player <= players; ++player)
         kickers.push_back(addKicker(scene, player));

@@ -53,7 +53,9 @@ TEST_F(ConnectFour, RedBeginsAndAFullColumnOrAPauseDropsNothing) {
     game.press("Resume");
     EXPECT_EQ(field().at({7, 7}), Piece::Empty);
     drop({1, 3, 1, 3, 1, 3, 1});
-    EXPECT_TRUE(game.waitForText("Red wins!"));
+    // Red's side card says "Player 2".
+    EXPECT_TRUE(game.waitForText("Player 2 wins!"));
+    EXPECT_TRUE(game.shows("Player 2 made four in a row."));
     game.press("Menu");
     EXPECT_EQ(game.sceneName(), "connectfourmenu");
 }

@@ -69,7 +69,10 @@ TEST(Ludo, EveryPlayerCountIsPlayedToItsWinner) {
             ASSERT_LT(gameTime().sinceLoad, 3000);
             playAMove(game);
         }
-        EXPECT_TRUE(game.waitForText(std::string(nameOf(*match.winner())) + " wins!"));
+        const std::string winner = nameOf(*match.winner());
+        EXPECT_TRUE(game.waitForText(winner + " wins!"));
+        // Of more than two, the panel says why; the winner goes by the colour on its tray there too.
+        EXPECT_EQ(game.shows(winner + " has all four pieces home."), players != std::string("2 players"));
         EXPECT_GE(game.timesPlayed("common/point"), piecesPerColour * (houseStep - lastRingStep));
         game.press("Menu");
         ASSERT_TRUE(game.waitForScene("LudoMenu"));

@@ -1,9 +1,12 @@
 #include "board/mancala/game_manager.h"
 #include "board/mancala/shape.h"
 #include "driver/driver.h"
+#include "engine/render/label.h"
 #include "engine/scene/game_time.h"
 #include "engine/store/store.h"
+#include "ui/result_panel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace thistlecap::mancala {
@@ -45,6 +48,14 @@ protected:
 
     Counts counts() { return game.the<Board>().counts(); }
     GameManager& manager() { return game.the<GameManager>(); }
+    /// What the result panel says, and the turn of each text: 0 upright, 180 upside down.
+    std::vector<std::pair<std::string, int>> resultTexts() {
+        std::vector<std::pair<std::string, int>> texts;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->object().visible() && label->object().getInParents<ui::ResultPanel>())
+                texts.emplace_back(label->text, label->object().up().y > 0 ? 0 : 180);
+        return texts;
+    }
     void tapPit(int pit) { game.tap("pit " + std::to_string(pit)); }
 
     /// Takes an extra move if there is one, and otherwise sows the pit nearest the store.
@@ -108,10 +119,25 @@ TEST_F(Mancala, TwoPlayersSowOnlyTheirOwnPitsAndPlayToTheEnd) {
     playToTheEnd();
     expectEveryStoneAtRestInItsBowl();
     EXPECT_TRUE(isOver(counts()));
-    EXPECT_TRUE(game.shows(ui::Outcome::highestWins({counts()[7], counts()[0]}).title));
+    const int first = counts()[7];
+    const int second = counts()[0];
+    EXPECT_TRUE(game.shows(first == second  ? "It's a draw!"
+                           : first > second ? "Player 1 wins!"
+                                            : "Player 2 wins!"));
     game.press("Menu");
     EXPECT_TRUE(game.waitForScene(menuScene));
     EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(Mancala, ASideThatRunsOutOfTimeIsNamedAsOnTheBoardAndTheFarSideReadsWhoWon) {
+    begin({"2 players"});
+    ASSERT_TRUE(game.waitForText("Player 2 wins!", 45));
+    using testing::Pair;
+    EXPECT_THAT(resultTexts(),
+                testing::UnorderedElementsAre(Pair("Player 2 wins!", 0), Pair("Player 2 wins!", 180),
+                                              Pair("Player 2", 0), Pair("0", 0), Pair("Player 1", 0),
+                                              Pair("0", 0), Pair("Player 1 ran out of time.", 0),
+                                              Pair("Menu", 0), Pair("Play again", 0)));
 }
 
 TEST_F(Mancala, TheComputerCanBeBeatenAndBeatsAnIdlePlayerOnce) {

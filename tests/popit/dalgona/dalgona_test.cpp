@@ -92,7 +92,8 @@ TEST_F(Dalgona, TheWinningTapNeverBreaksTheCandy) {
     EXPECT_TRUE(game.shows("Green cut out all " + std::to_string(dots()) + " dots first."));
     EXPECT_TRUE(game.shows("Cut out"));
     EXPECT_EQ(timesShown("Beaten"), 3) << "the win broke the others' candies";
-    EXPECT_EQ(timesShown("Green wins!"), 1) << "the panel would hide some of the banner";
+    // The panel's headline, once for each side of the table, and no banner under the panel to be half hidden.
+    EXPECT_EQ(timesShown("Green wins!"), 2);
 }
 
 TEST_F(Dalgona, ACandyThatBrokeReadsAsBrokenBesideTheWinner) {

@@ -73,7 +73,7 @@ TEST(HexagonGame, TheComputerCanBeBeatenAndABlackWinFacesBlack) {
             }
         }
         ASSERT_TRUE(game.waitForText("Play again"));
-        EXPECT_TRUE(game.shows(alone ? "You win!" : "Black wins!"));
+        EXPECT_TRUE(game.shows(alone ? "You win!" : "Player 2 wins!"));
         EXPECT_EQ(game.the<ui::ResultPanel>().card().up().y > 0, alone);
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), "MenuScene");

@@ -93,9 +93,7 @@ void SidePanel::writeLog() {
 void SidePanel::seatPlayers() {
     const bool flipped = game_->view().flipped();
     (flipped ? blackPlate_ : whitePlate_)->at(0, -plateY).turned(0);
-    (flipped ? whitePlate_ : blackPlate_)
-        ->at(0, plateY)
-        .turned(game_->Mode == BoardMode::PlayerVsPlayer ? 180 : 0);
+    (flipped ? whitePlate_ : blackPlate_)->at(0, plateY).turned(farFacing(game_->Mode));
 }
 
 void SidePanel::onFrame() {

@@ -1,0 +1,130 @@
+// Players who sit on other sides of the screen read the result too.
+
+#include "app/catalogue.h"
+#include "driver/driver.h"
+#include "driver/monkey.h"
+#include "engine/render/label.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "ui/pause_panel.h"
+#include "ui/result_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace thistlecap {
+namespace {
+
+/// Where the players of a game sit when there are several: by the angles that turn a text to them.
+const std::map<std::string, std::set<int>> facingSeats{
+    {"Mancala", {0, 180}},          {"Math Game", {0, 180}},
+    {"Hexagon Capture", {0, 180}},  {"Chess", {0, 180}},
+    {"Checkers 1v1", {0, 180}},     {"Checkers 4 Players", {0, 180, -90, 90}},
+    {"Dots and Boxes", {0, 180}},   {"Ludo", {0, 180}},
+    {"Match the Pairs", {-90, 90}}, {"Memory Cards", {0, 180}},
+    {"Pop-it Dice", {0, 180}},      {"Pop-it Race", {0, 180}},
+    {"Dalgona Candy", {0, 180}},    {"Mini Golf", {0, 180}},
+    {"Mini Curling", {0, 180}},     {"Penalty Shoot-out", {0, 180}},
+    {"Finger Knockout", {0, 180}},  {"Ball Challenge", {0, 180}},
+    {"Star Launch", {0, 180}},      {"Push Bomb", {0, 180}},
+    {"Reach the Centre", {0, 180}}, {"Ball Pop", {0, 180}},
+};
+
+/// The angle that turns an object upright, if it is a quarter turn or more, and in -90..180.
+std::optional<int> turnOf(const Object& object) {
+    const Vec3 up = object.up();
+    if (std::abs(up.z) > 0.3f)
+        return {};
+    const float angle = degrees(std::atan2(-up.x, up.y));
+    const int quarters = static_cast<int>(std::lround(angle / 90));
+    if (std::abs(angle - 90.f * static_cast<float>(quarters)) > 1)
+        return {};
+    return wrap(quarters + 1, 4) * 90 - 90;
+}
+
+bool onPanel(const Object& object) {
+    return object.getInParents<ui::ResultPanel>() || object.getInParents<ui::PausePanel>();
+}
+
+/// The ways that the texts and buttons of play are turned, to the players they face.
+std::set<int> turnsInPlay() {
+    std::set<int> turns;
+    const auto look = [&turns](const Object& object) {
+        if (object.visible() && !onPanel(object))
+            if (const std::optional<int> turn = turnOf(object))
+                turns.insert(*turn);
+    };
+    for (const Label* label : scene().findAll<Label>())
+        if (!label->text.empty())
+            look(label->object());
+    for (const Button* button : scene().findAll<Button>())
+        look(button->object());
+    return turns;
+}
+
+ui::ResultPanel* resultPanel() {
+    for (Object* root : scene().roots())
+        if (auto* panel = root->get<ui::ResultPanel>())
+            return panel;
+    return nullptr;
+}
+
+/// The ways that the headline is turned.
+std::set<int> headlineTurns(const std::string& headline) {
+    std::set<int> turns;
+    for (const Label* label : scene().findAll<Label>())
+        if (label->object().visible() && label->text == headline &&
+            label->object().getInParents<ui::ResultPanel>())
+            turns.insert(turnOf(label->object()).value_or(-1));
+    return turns;
+}
+
+bool alone(const shell::Game::Route& route) {
+    return std::ranges::any_of(route.taps, [](const std::string& tap) {
+        return tap == "1 player" || tap == "1" || tap == "Tutorial";
+    });
+}
+
+TEST(EveryGame, TheResultReadsFromEverySeat) {
+    Driver driver({.width = 640, .height = 360});
+    for (const shell::Game& game : catalogue()) {
+        // Its own ways into play, and the player counts of its menu, where they lead straight there.
+        std::vector<shell::Game::Route> ways = game.routes;
+        for (const char* count : {"2 players", "3 players", "4 players"})
+            ways.push_back({game.routes.front().playScene, {count}});
+        for (const shell::Game::Route& way : ways) {
+            try {
+                driver.enter(game, way);
+            } catch (const DriverError&) {
+                ASSERT_GE(&way - ways.data(), std::ssize(game.routes)) << game.name << " cannot be entered";
+                continue;
+            }
+            SCOPED_TRACE(game.name + (way.taps.empty() ? "" : ", " + way.taps.front()));
+            driver.wait(2);
+            playAtRandom(driver, 3);
+            ui::ResultPanel* panel = resultPanel();
+            if (!panel || panel->isOpen())
+                continue; // Its own panel, or a result already, which its own tests look at.
+
+            std::set<int> seats{0};
+            if (!alone(way) && facingSeats.contains(game.name))
+                seats = facingSeats.at(game.name);
+            for (const int turn : turnsInPlay())
+                EXPECT_TRUE(turn == 0 || seats.contains(turn)) << "something in play faces " << turn;
+            const ui::Outcome outcome = ui::Outcome::win(1);
+            gameTime().scale = 0; // So that play, which may load the scene again, waits.
+            panel->show(outcome);
+            driver.wait(1);
+            std::set<int> wanted = seats;
+            wanted.insert(0); // The card's own.
+            EXPECT_EQ(headlineTurns(outcome.title), wanted);
+        }
+    }
+    EXPECT_TRUE(driver.errors().empty());
+}
+
+} // namespace
+} // namespace thistlecap
