@@ -1,5 +1,6 @@
 #include "ui/outcome.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace thistlecap::ui {
@@ -8,6 +9,28 @@ namespace {
 /// Empty where the players go by their colours.
 std::string nameOf(int player, const Outcome::Names& names) {
     return player <= std::ssize(names) ? names[player - 1] : std::string();
+}
+
+/// A player's name, or else their colour.
+std::string calledOf(int player, const Outcome::Names& names) {
+    const std::string name = nameOf(player, names);
+    return name.empty() ? playerName(player) : name;
+}
+
+/// Who shares the top score, as in "Red and Yellow tie on 11".
+std::string tieOf(const std::vector<int>& scores, const Outcome::Names& names) {
+    const int best = *std::max_element(scores.begin(), scores.end());
+    std::vector<int> tied;
+    for (int player = 1; player <= std::ssize(scores); ++player)
+        if (scores[player - 1] == best)
+            tied.push_back(player);
+    const std::string on = " on " + std::to_string(best);
+    if (tied.size() == scores.size())
+        return (tied.size() == 2 ? "Both tie" : "Everyone ties") + on;
+    std::string who = calledOf(tied.front(), names);
+    for (std::size_t i = 1; i < tied.size(); ++i)
+        who += (i + 1 == tied.size() ? " and " : ", ") + calledOf(tied[i], names);
+    return who + " tie" + on;
 }
 
 /// The winner's row first, if there is one, and then the others from high to low.
@@ -31,8 +54,7 @@ std::vector<Outcome::Row> ranking(const std::vector<int>& scores, const Outcome:
 } // namespace
 
 Outcome Outcome::win(int player, const std::vector<int>& scores, const Names& names) {
-    const std::string name = nameOf(player, names);
-    return {.title = (name.empty() ? playerName(player) : name) + " wins!",
+    return {.title = calledOf(player, names) + " wins!",
             .tint = playerTint(player),
             .celebrate = true,
             .sound = "common/win",
@@ -45,18 +67,23 @@ Outcome Outcome::draw(const std::vector<int>& scores, const Names& names) {
 
 Outcome Outcome::highestWins(const std::vector<int>& scores, const Names& names) {
     const auto best = std::max_element(scores.begin(), scores.end());
-    if (best == scores.end() || std::count(scores.begin(), scores.end(), *best) > 1)
-        return draw(scores, names);
+    if (best == scores.end())
+        return draw();
+    if (std::count(scores.begin(), scores.end(), *best) > 1) {
+        Outcome tie = draw(scores, names);
+        tie.detail = tieOf(scores, names);
+        return tie;
+    }
     return win(static_cast<int>(best - scores.begin()) + 1, scores, names);
 }
 
-Outcome Outcome::solo(bool won, std::string detail, const std::vector<int>& scores) {
+Outcome Outcome::solo(bool won, std::string detail, const std::vector<int>& scores, const Names& names) {
     return {.title = won ? "You win!" : "You lose",
             .tint = won ? green : plum,
             .celebrate = won,
             .sound = won ? "common/win" : "common/lose",
             .detail = std::move(detail),
-            .rows = ranking(scores, {})};
+            .rows = ranking(scores, names)};
 }
 
 Outcome Outcome::silent() const {

@@ -34,10 +34,11 @@ struct Outcome {
     /// "Blue wins!", with the winner's row first.
     static Outcome win(int player, const std::vector<int>& scores = {}, const Names& names = {});
     static Outcome draw(const std::vector<int>& scores = {}, const Names& names = {});
-    /// A win for the one with strictly the highest score, and otherwise a draw.
+    /// A win for the one with strictly the highest score, and otherwise a draw that says who tied.
     static Outcome highestWins(const std::vector<int>& scores, const Names& names = {});
     /// "You win!" or "You lose", for one player against the clock or the computer.
-    static Outcome solo(bool won, std::string detail = {}, const std::vector<int>& scores = {});
+    static Outcome solo(bool won, std::string detail = {}, const std::vector<int>& scores = {},
+                        const Names& names = {});
 
     /// The same, with no sound.
     Outcome silent() const;

@@ -21,6 +21,25 @@ TEST(OutcomeTest, OnlyAStrictlyHighestScoreWins) {
     EXPECT_EQ(Outcome::win(2, {4, 1}).rows.front().tint, blue);
 }
 
+TEST(OutcomeTest, ADrawSaysWhoTiedOnTheTopScore) {
+    const struct {
+        std::vector<int> scores;
+        Outcome::Names names;
+        const char* detail;
+    } cases[]{{{11, 7, 11}, {}, "Red and Yellow tie on 11"},
+              {{3, 3, 3, 2}, {}, "Red, Blue and Yellow tie on 3"},
+              {{8, 5, 4, 8}, {}, "Red and Green tie on 8"},
+              {{0, 0, 0}, {}, "Everyone ties on 0"},
+              {{4, 4}, {"You", "CPU"}, "Both tie on 4"},
+              {{2, 2, 1}, {"Ann", "Bo", "Cy"}, "Ann and Bo tie on 2"}};
+    for (const auto& [scores, names, detail] : cases) {
+        const Outcome tie = Outcome::highestWins(scores, names);
+        EXPECT_EQ(tie.title, Outcome::draw().title);
+        EXPECT_EQ(tie.detail, detail);
+    }
+    EXPECT_EQ(Outcome::highestWins({3, 5, 0, 2}).detail, "");
+}
+
 TEST(OutcomeTest, PlayersWithNamesAreCalledSoInTheTitleAndTheirRows) {
     const Outcome::Names names{"Player 1", "Player 2"};
     const Outcome won = Outcome::highestWins({1, 3}, names);

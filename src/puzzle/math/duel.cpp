@@ -82,9 +82,11 @@ void GameManager::sonsahne() {
     game_over_ = true;
     ui::announce("Time's up!", ui::thistle, 0.8f);
     const std::vector scores(scores_.begin(), scores_.end());
+    // Against the computer, the rows say which is whose, as the person and robot on the desks do.
+    const ui::Outcome::Names names = set_.AI ? ui::Outcome::Names{"You", "CPU"} : ui::Outcome::Names{};
     const ui::Outcome outcome = set_.AI && scores[0] != scores[1]
-                                    ? ui::Outcome::solo(scores[0] > scores[1], {}, scores)
-                                    : ui::Outcome::highestWins(scores);
+                                    ? ui::Outcome::solo(scores[0] > scores[1], {}, scores, names)
+                                    : ui::Outcome::highestWins(scores, names);
     after(1, [this, outcome] {
         parts_.game_over_panel.show(outcome.silent());
         ui::playEffect("common/win", ui::jingleVolume);

@@ -26,7 +26,7 @@ UiScoreScript::UiScoreScript(std::optional<GameMode> mode, std::optional<int> po
         if (!mode || !points)
             continue;
         const bool cpu = player == 2 && mode == GameMode::OnePlayer;
-        const std::string name = cpu ? "CPU" : "P" + std::to_string(player);
+        const std::string name = tabletop::sideName(player, cpu);
         const float width = panelWidth(*points, cpu);
         Object& panel =
             object().child("score " + name).at(endOf(player) * ((plateWidth + width) / 2 + 18), 4);

@@ -4,6 +4,15 @@
 
 namespace thistlecap::tabletop {
 
+/// What a side is called on its lights and in the result: "P1", "P2", or "CPU" for the computer's.
+inline std::string sideName(int player, bool computer) {
+    return computer ? "CPU" : "P" + std::to_string(player);
+}
+/// The player's side and then the computer's.
+inline std::vector<std::string> soloSideNames() {
+    return {sideName(1, false), sideName(2, true)};
+}
+
 /// A player's name and a row of lights, one for each point to win, on a block of their colour.
 class PointLights : public Drawable {
 public:

@@ -156,8 +156,8 @@ void buildCourt(Scene& scene, Object& hud, ui::ResultPanel& result, bool against
                                        addPickup(scene, Pickup::Grow, "pong/grow", {-2.6f, -3.5f}),
                                        addPickup(scene, Pickup::Shrink, "pong/shrink", {-2.6f, 3.5f}));
 
-    const std::array readouts{addReadout(scene, hud, 1, "P1"),
-                              addReadout(scene, hud, 2, againstCpu ? "CPU" : "P2")};
+    const std::array readouts{addReadout(scene, hud, 1, tabletop::sideName(1, false)),
+                              addReadout(scene, hud, 2, tabletop::sideName(2, againstCpu))};
     auto& score = scene.add("Score").add<Score>(readouts, result);
     ball.scored.add([&score](int player) { score.award(player); });
 }

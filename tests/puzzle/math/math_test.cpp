@@ -66,6 +66,9 @@ TEST_F(MathGame, TheComputerBeatsAGuesserAndLosesToOneWhoKnows) {
             game.wait(knows ? 1.5f : 0.8f);
         }
         EXPECT_TRUE(game.waitForText(knows ? "You win!" : "You lose"));
+        // The rows say which side is whose.
+        EXPECT_TRUE(game.shows("You"));
+        EXPECT_TRUE(game.shows("CPU"));
     }
 }
 

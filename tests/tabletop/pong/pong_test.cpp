@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace thistlecap::pong {
 namespace {
 
@@ -74,6 +76,9 @@ TEST_F(Pong, AGoodPlayerBeatsTheComputerAndAnIdleOneLoses) {
     begin("1 player", "7");
     playRed();
     EXPECT_TRUE(game.shows("You win!"));
+    // Each side is named in the result as on its lights.
+    EXPECT_EQ(std::ranges::count(game.captions(), "P1"), 2);
+    EXPECT_EQ(std::ranges::count(game.captions(), "CPU"), 2);
     game.press("Play again");
     EXPECT_TRUE(game.waitForText("You lose", 200));
     game.wait(3);

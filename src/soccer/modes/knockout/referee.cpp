@@ -63,7 +63,9 @@ Routine SkorGoster1::matchEnd() {
         ui::announce(early.title, early.tint, 2.6f);
     co_await seconds(3);
     ui::Outcome outcome = ui::Outcome::highestWins(scores());
-    outcome.detail = manager_.fixture.players == 2 ? "Pieces knocked out" : "Pieces left";
+    // What the numbers count, and then who tied, if any did.
+    const std::string counted = manager_.fixture.players == 2 ? "Pieces knocked out" : "Pieces left";
+    outcome.detail = outcome.detail.empty() ? counted : counted + ". " + outcome.detail;
     showResult(outcome);
     timestop();
 }
