@@ -63,9 +63,10 @@ Routine SkorGoster1::matchEnd() {
         ui::announce(early.title, early.tint, 2.6f);
     co_await seconds(3);
     ui::Outcome outcome = ui::Outcome::highestWins(scores());
-    // What the numbers count, and then who tied, if any did.
-    const std::string counted = manager_.fixture.players == 2 ? "Pieces knocked out" : "Pieces left";
-    outcome.detail = outcome.detail.empty() ? counted : counted + ". " + outcome.detail;
+    // What the numbers count: alone, or after who tied on them ("Red and Blue tie on 3 pieces left").
+    const char* counted = manager_.fixture.players == 2 ? "knocked out" : "left";
+    outcome.detail = outcome.detail.empty() ? fmt::format("Pieces {}", counted)
+                                            : fmt::format("{} pieces {}", outcome.detail, counted);
     showResult(outcome);
     timestop();
 }
