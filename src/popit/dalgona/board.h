@@ -24,8 +24,11 @@ public:
 
     /// One tap.
     void tapBt();
-    /// Takes no more taps, since a board has won. The space key still counts in this frame, for a tie.
-    void lock() { TapButton_.interactable = false; }
+    /// Takes no more taps, from its button or the space key.
+    void lock() {
+        TapButton_.interactable = false;
+        gameOver_ = true;
+    }
     /// Break effect: another player has won.
     void KirilmaEfekt();
     /// One player's time is up.
@@ -34,7 +37,6 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
-    void onLateFrame() override { gameOver_ = gameOver_ || !TapButton_.interactable; }
     void breakOwnCandy();
     Routine handgeri();
     Routine tekseferWroungSound();

@@ -49,7 +49,12 @@ DalgonaCandyGameOverControl::DalgonaCandyGameOverControl(std::vector<Ref<gameCon
 }
 
 void DalgonaCandyGameOverControl::onFinished(int player) {
-    whowinDalgona_ = player;
+    whowinDalgona_.push_back(player);
+}
+
+void DalgonaCandyGameOverControl::onLateFrame() {
+    if (whowinDalgona_.empty() || std::exchange(locked_, true))
+        return;
     for (const Ref<gameController>& board : boards_)
         board->lock();
 }
@@ -58,9 +63,9 @@ void DalgonaCandyGameOverControl::onWon(const gameController& winner) {
     store().set(wonKey, 1);
     const Object& candy = winner.candy.object();
     popit::showerWithStars(object(), candy.position(), Candy::radius * candy.scale().x);
-    for (const Ref<gameController>& board : boards_)
-        if (board.get() != &winner)
-            board->KirilmaEfekt();
+    for (int player = 1; player <= players(); ++player)
+        if (!isWinner(player))
+            boards_[player - 1]->KirilmaEfekt();
 }
 
 void DalgonaCandyGameOverControl::onFrame() {
@@ -79,10 +84,23 @@ void DalgonaCandyGameOverControl::showWin() {
                     winSound));
         return;
     }
-    const popit::Station station = popit::stationsFor(players())[whowinDalgona_ - 1];
-    banners_.emplace_back(popit::addWinnersVerdict(object(), station, verdictPlace(station)));
-    ui::Outcome outcome = ui::Outcome::win(whowinDalgona_);
-    outcome.detail = fmt::format("{} cut out all {} dots first.", ui::playerName(whowinDalgona_), dots());
+    // Those who finished in the same frame tie on the most dots cut.
+    const bool tie = whowinDalgona_.size() > 1;
+    const std::vector<popit::Station> stations = popit::stationsFor(players());
+    for (const int player : whowinDalgona_) {
+        const popit::Station& station = stations[player - 1];
+        const Vec2 place = verdictPlace(station);
+        banners_.emplace_back(
+            tie ? popit::addVerdict(object(), "A tie!", station.tint(), place, station.facing())
+                : popit::addWinnersVerdict(object(), station, place));
+    }
+    std::vector<int> cut;
+    for (const Ref<gameController>& board : boards_)
+        cut.push_back(board->progress());
+    ui::Outcome outcome = ui::Outcome::highestWins(cut);
+    outcome.detail =
+        tie ? fmt::format("{} dots, cut out in the same moment.", outcome.detail)
+            : fmt::format("{} cut out all {} dots first.", ui::playerName(whowinDalgona_.front()), dots());
     outcome.rows = rows();
     run(winTime(std::move(outcome), winSound));
 }
@@ -130,7 +148,7 @@ std::vector<ui::Outcome::Row> DalgonaCandyGameOverControl::rows() const {
     std::vector<int> order(boards_.size());
     std::iota(order.begin(), order.end(), 1);
     const auto rank = [this](int player) {
-        return std::pair(player == whowinDalgona_, boards_[player - 1]->progress());
+        return std::pair(isWinner(player), boards_[player - 1]->progress());
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) > rank(b); });
 

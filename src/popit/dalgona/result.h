@@ -5,6 +5,8 @@
 #include "popit/dalgona/board.h"
 #include "ui/result_panel.h"
 
+#include <algorithm>
+
 namespace thistlecap::dalgona {
 
 /// Draws the shape of a new game, and stores its number. The last one, the duck, is never drawn.
@@ -19,6 +21,8 @@ public:
 
 private:
     void onFrame() override;
+    /// Locks every board once the frame of the first finish is over: a tap of that frame still counts.
+    void onLateFrame() override;
     void onFinished(int player);
     void onWon(const gameController& winner);
     void showWin();
@@ -26,6 +30,9 @@ private:
     /// Opens the panel 3 s later, in place of the banners.
     Routine winTime(ui::Outcome outcome, Clip sound);
     int players() const { return static_cast<int>(boards_.size()); }
+    bool isWinner(int player) const {
+        return std::ranges::find(whowinDalgona_, player) != whowinDalgona_.end();
+    }
     /// Where a banner of this station goes: at the player's edge.
     Vec2 verdictPlace(const popit::Station& station) const;
     /// Those of the shape, which every board shares.
@@ -38,7 +45,9 @@ private:
     ui::ResultPanel& GameOverPanel_;
     std::vector<bool> brokeItself_; // By its own player's haste, or the clock.
     std::vector<Ref<Object>> banners_;
-    int whowinDalgona_ = 0;
+    /// Those who finished in the frame of the first finish: more than one is a tie.
+    std::vector<int> whowinDalgona_;
+    bool locked_ = false;   // The boards take no more taps.
     bool teksefer_ = false; // A result has been shown.
 };
 

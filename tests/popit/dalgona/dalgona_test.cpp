@@ -7,6 +7,7 @@
 #include "ui/result_panel.h"
 #include "ui/screen.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +127,40 @@ TEST_F(Dalgona, ALaterFinishDoesNotReplaceTheWinner) {
     cutCarefully(1);
     game.key("Space");
     EXPECT_TRUE(endsWith("Red wins!"));
+}
+
+TEST_F(Dalgona, CandiesCutOutInOneFrameTieAndEveryTapOfThatFrameCounts) {
+    struct Finish {
+        const char* players;
+        std::vector<int> lastTap; // Boards one dot short, which finish with the one frame.
+        std::vector<int> fingers; // Those tapped by a finger each in that frame; none is the space key.
+        const char* tie;
+    };
+    for (const auto& [players, lastTap, fingers, tie] :
+         {Finish{"2 players", {1, 2}, {}, "Both tie"}, Finish{"4 players", {1, 2, 3, 4}, {}, "Everyone ties"},
+          Finish{"4 players", {1, 3}, {1, 2, 3}, "Red and Yellow tie"}}) {
+        begin(players);
+        for (const int player : lastTap)
+            cutCarefully(player, 1);
+        game.wait(3);
+        if (fingers.empty()) {
+            game.key("Space");
+        } else {
+            for (const int player : fingers)
+                game.down(player, "button " + std::to_string(player));
+            game.frames();
+            for (const int player : fingers)
+                game.up(player);
+        }
+        EXPECT_TRUE(endsWith("It's a draw!")) << players << ", " << tie;
+        EXPECT_TRUE(game.shows(fmt::format("{} on {} dots, cut out in the same moment.", tie, dots())));
+        EXPECT_EQ(timesShown("Cut out"), std::ssize(lastTap)) << tie;
+        EXPECT_EQ(timesShown(cut(dots())), std::ssize(lastTap)) << tie;
+        for (int player = 1; player <= 4; ++player)
+            EXPECT_FALSE(game.shows(std::string(ui::playerName(player)) + " wins!")) << tie;
+    }
+    EXPECT_TRUE(game.shows(cut(1))) << "Blue's tap in the frame of the finish counts";
+    EXPECT_EQ(timesShown("Beaten"), 2);
 }
 
 TEST_F(Dalgona, ItsOwnSwitchHoldsInPlayAndSilencesNoOtherScene) {
