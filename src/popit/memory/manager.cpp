@@ -21,13 +21,8 @@ GameManagerS2S::GameManagerS2S(Table table, ui::ResultPanel& result)
 }
 
 void GameManagerS2S::onStart() {
-    if (!solo())
-        return;
-    after(2, [] { store().set(shineKey, 0); });
-    table_.clock->timedOut.add(*this, [this] {
-        if (matches_ > 0)
-            run(timerloserefekt());
-    });
+    if (solo())
+        after(2, [] { store().set(shineKey, 0); });
 }
 
 void GameManagerS2S::press(Card& card) {
@@ -37,10 +32,14 @@ void GameManagerS2S::press(Card& card) {
 
 void GameManagerS2S::onFrame() {
     const std::vector<Finger>& fingers = input().fingers();
-    if (std::none_of(fingers.begin(), fingers.end(), std::mem_fn(&Finger::ended)))
-        return;
-    if (const std::vector<Card*> open = faceUp(); open.size() == 2)
-        cardComparison(*open[0], *open[1]);
+    if (std::any_of(fingers.begin(), fingers.end(), std::mem_fn(&Finger::ended)))
+        if (const std::vector<Card*> open = faceUp(); open.size() == 2)
+            cardComparison(*open[0], *open[1]);
+    // The clock steps first: a last pair of its final frame was still found in time.
+    if (solo() && matches_ > 0 && table_.clock->finished() && !std::exchange(timeRanOut_, true)) {
+        pairsInTime_ = scores_[0];
+        run(timerloserefekt());
+    }
 }
 
 std::vector<Card*> GameManagerS2S::faceUp() const {
@@ -72,8 +71,11 @@ void GameManagerS2S::scorePair(Card& first, Card& second) {
     }
     ++scores_[sirakimde_];
     ui::playEffect("common/correct", volume);
-    if (--matches_ == 0)
-        run(finish());
+    if (--matches_ > 0)
+        return;
+    if (solo())
+        table_.clock->finish(); // Cleared in time: it stands still.
+    run(finish());
 }
 
 void GameManagerS2S::showStanding() {
@@ -93,14 +95,13 @@ Routine GameManagerS2S::finish() {
     ui::playEffect("common/sparkle", volume);
     if (!solo())
         showResult(ui::Outcome::highestWins(scores_));
-    else if (table_.clock->finished())
+    else if (timeRanOut_)
         showLoss();
     else
         co_await celebrate();
 }
 
 Routine GameManagerS2S::celebrate() {
-    table_.clock->finish();
     store().set(shineKey, 1);
     const auto growCards = [this](float amount) {
         for (const Ref<Card>& card : table_.cards)
@@ -126,7 +127,8 @@ Routine GameManagerS2S::timerloserefekt() {
 }
 
 void GameManagerS2S::showLoss() {
-    showResult(ui::Outcome::solo(false, fmt::format("Time ran out: {} of {} pairs", scores_[0], pairCount)));
+    showResult(
+        ui::Outcome::solo(false, fmt::format("Time ran out: {} of {} pairs", pairsInTime_, pairCount)));
 }
 
 void GameManagerS2S::showResult(const ui::Outcome& outcome) {

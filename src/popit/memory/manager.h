@@ -49,6 +49,8 @@ private:
     int sirakimde_ = 0; // Whose turn it is, from 0.
     int matches_ = pairCount;
     int steps_ = 0;
+    bool timeRanOut_ = false; // A lone player's time ran out before the last pair.
+    int pairsInTime_ = 0;     // Those found by then.
 };
 
 } // namespace thistlecap::memory_cards

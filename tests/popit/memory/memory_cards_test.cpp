@@ -82,6 +82,28 @@ TEST_F(MemoryCards, TheLastPairAfterTheTimeOutStillLoses) {
     EXPECT_TRUE(game.waitForText("You lose", 0.2f));
     EXPECT_FALSE(game.waitForText("You win!", 4));
     EXPECT_EQ(game.timesPlayed("common/lose"), 1);
+    EXPECT_TRUE(game.shows("Time ran out: 0 of 13 pairs")) << "none was found in time";
+}
+
+TEST_F(MemoryCards, ALastPairInTheClocksFinalFramesWins) {
+    // The finger lifts off the last card this many frames before the time-out, or in its very frame.
+    for (const int framesEarly : {0, 1, 5}) {
+        begin("1 player");
+        nextValue = 1;
+        findPairs(pairCount - 1);
+        game.tap(card(pairCount));
+        const party::CountdownClock& clock = game.the<party::CountdownClock>();
+        ASSERT_TRUE(game.waitUntil(
+            [&] { return clock.secondsLeft() <= static_cast<float>(framesEarly + 2) / 60 + 1e-4f; }, 62));
+        game.down(0, card(pairCount, 1));
+        game.frames();
+        game.up(0);
+        game.frames();
+        EXPECT_EQ(clock.secondsLeft() == 0, framesEarly == 0) << framesEarly;
+        EXPECT_TRUE(game.waitForText("You win!", 4.2f)) << framesEarly;
+        EXPECT_FALSE(game.shows("You lose")) << framesEarly;
+        EXPECT_EQ(game.timesPlayed("common/thud"), 0) << framesEarly;
+    }
 }
 
 TEST_F(MemoryCards, MissedCardsShowForASecondAndALoneCardCanBeTurnedBack) {
