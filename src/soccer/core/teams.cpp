@@ -54,4 +54,10 @@ TeamSettings teamOf(int player) {
     return TeamsManager::getTeamSettings(store().getInt(keys::flagOf(player)));
 }
 
+int wornTeam(int side, bool againstCpu) {
+    if (side == 1)
+        return storedId(keys::playerFlag, TeamsManager::teams);
+    return storedId(againstCpu ? keys::opponentFlag : keys::player2Flag, TeamsManager::teams, 1);
+}
+
 } // namespace thistlecap::soccer

@@ -23,6 +23,10 @@ struct TeamsManager {
 /// The settings of the team that is stored for player 1 to 4.
 TeamSettings teamOf(int player);
 
+/// The team whose badge side 1 or 2 wears in a match: side 2 is the CPU's team against the CPU, and the
+/// second team if none was chosen, so that the two sides never look alike.
+int wornTeam(int side, bool againstCpu);
+
 using TeamsManagerGame1 = TeamsManager;
 using TeamsManagerGame2 = TeamsManager;
 using TeamsManagerGame3 = TeamsManager;

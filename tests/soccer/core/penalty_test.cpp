@@ -1,4 +1,6 @@
+#include "engine/render/sprite.h"
 #include "match_fixture.h"
+#include "soccer/core/look/disc_face.h"
 #include "soccer/core/match/penalty_rounds.h"
 
 namespace thistlecap::soccer {
@@ -29,6 +31,27 @@ TEST_F(PenaltyTest, TenKicksAgainstTheCpuDecideTheMatch) {
     game.wait(0.5f);
     game.press("RestartBtn");
     EXPECT_EQ(penalties().penaltyRound(), 1);
+}
+
+TEST_F(PenaltyTest, TheResultShowsEachSideWithTheBadgeItsDiscsWore) {
+    game.load("Menu-kxFinger");
+    game.press("Soccer penalties");
+    ASSERT_TRUE(game.waitForScene("Penalty-kx"));
+    game.wait(2.4f);
+    const auto badgeOn = [this](std::string_view disc) {
+        return game.object(disc).getInChildren<DiscFace>()->badge;
+    };
+    const std::array worn{badgeOn("PlayerUnit-1"), badgeOn("Opponent-Player-1")};
+    ASSERT_NE(worn[0], worn[1]);
+    for (int kick = 0; kick < 5; ++kick) {
+        ASSERT_TRUE(waitForTurn(1, 20));
+        game.wait(0.5f);
+        flick("PlayerUnit-1", {-3, 0.35f});
+    }
+    ASSERT_TRUE(game.waitForText("Play again", 20));
+    for (const int side : {1, 2})
+        EXPECT_EQ(game.object("badge " + std::to_string(side)).get<Sprite>()->picture, worn[side - 1])
+            << side;
 }
 
 TEST_F(PenaltyTest, TwoPlayersChangePlacesAfterAGoalAndAfterAMiss) {

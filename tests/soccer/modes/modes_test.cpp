@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "party/clock/clock.h"
+#include "shell/countdown.h"
 #include "soccer/core/tags.h"
 #include "soccer/modes/ball-challenge/ball.h"
 #include "soccer/modes/ball-challenge/referee.h"
@@ -17,12 +18,14 @@ namespace {
 
 class Modes : public testing::Test {
 protected:
-    void begin(const char* menu, const char* mode, int players) {
+    /// Goes from a mode menu into play, and waits out the countdown unless told not to.
+    void begin(const char* menu, const char* mode, int players, bool waitForGo = true) {
         game.load(menu);
         for (const std::string& choice :
              {std::to_string(players), std::string(mode), std::string("Btn-Start")})
             game.press(choice);
-        game.wait(3);
+        if (waitForGo)
+            game.wait(3);
     }
     void beginKnockout(int players) { begin(sceneNames::fingerMenu, "gameMode_1", players); }
     void beginChallenge(int players) { begin(sceneNames::ballChallengeMenu, "gameMode_2", players); }
@@ -222,6 +225,20 @@ TEST_F(Modes, TheWeakestFlickCanEmptyItsZone) {
         EXPECT_TRUE(resultIs("Red wins!")) << players;
     }
     EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(Modes, ABallPressedDuringTheCountdownIsFlickedWhenLetGoAfterGo) {
+    begin(sceneNames::ballChallengeMenu, "gameMode_2", 2, false);
+    ASSERT_TRUE(game.waitForText("Ready"));
+    Object& ball = game.object("ball 1-1");
+    game.down(0, ball);
+    game.move(0, Camera::main()->toStage(ball.position() - Vec3(2, 0, 0)), 0.2f);
+    ASSERT_TRUE(game.waitUntil(shell::GeriSayimAudio::GerisayimBitti, 3));
+    EXPECT_EQ(ball.get<Body>()->speed(), 0);
+    game.frames(2);
+    game.up(0);
+    game.frames(2);
+    EXPECT_GT(ball.get<Body>()->velocity.x, 0);
 }
 
 TEST_F(Modes, ABallThatChangesZoneDropsTheFingerThatHeldIt) {

@@ -34,6 +34,14 @@ protected:
         game.wait(0.6f);
     }
     void shoot(Vec2 aim) { game.drag(at(strikerPlace()), at(strikerPlace() - aim)); }
+    /// Presses the striker and pulls it back, and lets go a frame later.
+    void pullAndLetGo(Vec2 pull, std::string_view readout) {
+        game.down(0, at(strikerPlace()));
+        game.move(0, at(strikerPlace() - pull), 0.2f);
+        EXPECT_TRUE(game.shows(readout));
+        game.up(0);
+        game.frames(2);
+    }
     bool settle(float timeout = 8) {
         return game.waitUntil([this] { return match().winner() || game.canPress(slider()); }, timeout);
     }
@@ -88,11 +96,7 @@ TEST_F(Carrom, AGameIsPlayedToItsEndWithAndWithoutTheQueen) {
 
 TEST_F(Carrom, AFullBreakScattersThePackAndSettlesSoon) {
     begin(true);
-    game.down(0, at(strikerPlace()));
-    game.move(0, at(strikerPlace() - Vec2(3, 0.05f)), 0.2f);
-    EXPECT_TRUE(game.shows("120 %"));
-    game.up(0);
-    game.frames(2);
+    pullAndLetGo({3, 0.05f}, "120 %");
     ASSERT_TRUE(settle(5));
     int scattered = 0;
     for (const Piece* piece : scene().findAll<Piece>()) {
@@ -154,6 +158,20 @@ TEST_F(Carrom, AFoulReturnsAPieceAndTheStrikerMakesWayForOneOnTheBaseline) {
     EXPECT_NEAR(strikerPlace().y, -0.6f, 0.01f);
     EXPECT_NEAR(game.object("slider 2").get<Slider>()->value(), -0.6f, 0.01f);
     EXPECT_EQ(obstacle.position().y, 0.1f);
+}
+
+TEST_F(Carrom, TheResultSaysWhatItCountsAndNoPowerReadoutStaysBehindIt) {
+    begin(false);
+    pullAndLetGo({0, 4.375f}, "175 %");
+    for (Object* piece : scene().findAllTagged("White")) {
+        sink(*piece);
+        game.frames(3);
+    }
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(match().winner(), 1);
+    EXPECT_TRUE(game.shows("Pieces potted"));
+    for (const std::string& caption : game.captions())
+        EXPECT_EQ(caption.find('%'), std::string::npos) << caption;
 }
 
 TEST_F(Carrom, TheAimArrowReadsTheSoccerTurnState) {

@@ -19,7 +19,7 @@ void OpponentAI::onCreate() {
         store().set(keys::player2Flag, 1);
         store().set(keys::playerFlag, 0);
     } else {
-        myTeam.wear(storedId(keys::opponentFlag, TeamsManager::teams, 1));
+        myTeam.wear(wornTeam(2, true));
     }
 }
 

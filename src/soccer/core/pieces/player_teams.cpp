@@ -10,9 +10,9 @@ namespace thistlecap::soccer {
 
 void PlayerAI::onStart() {
     playerTeam = Squad(tags::player1, "PlayerUnit-");
-    playerTeam.wear(storedId(keys::playerFlag, TeamsManager::teams));
+    playerTeam.wear(wornTeam(1, false));
     player2Team = Squad(tags::player2, "Player2Unit-");
-    player2Team.wear(storedId(keys::player2Flag, TeamsManager::teams, 1));
+    player2Team.wear(wornTeam(2, false));
     lineUp(Squad::openingSpeed);
 }
 

@@ -1,7 +1,5 @@
 #include "soccer/core/screens/summary.h"
 
-#include "engine/store/store.h"
-#include "soccer/core/keys.h"
 #include "soccer/core/look/badges.h"
 #include "soccer/core/screens/scoreboard.h"
 #include "soccer/core/teams.h"
@@ -18,11 +16,6 @@ constexpr float firstRowY = -298;
 constexpr float rowPitch = 92;
 constexpr float columnX = 300;
 constexpr Color sand = rgb(0xF1E4CA);
-
-int teamShownFor(int side) {
-    const bool cupOpponent = side == 2 && store().getInt(keys::isTournament) != 0;
-    return storedId(cupOpponent ? keys::opponentFlag : keys::flagOf(side), TeamsManager::teams);
-}
 
 } // namespace
 
@@ -47,10 +40,13 @@ GameSummaryManager::GameSummaryManager(const GlobalGameManager& manager) {
 void GameSummaryManager::addTeam(const GlobalGameManager& manager, int side) {
     const Vec2 place{side == 1 ? -columnX : columnX, scoreY};
     const Tint tint = ui::playerTint(side);
-    ui::drawing(object(), "team", [=, badge = badgeOf(teamShownFor(side))](Painter& painter) {
-        ui::paintCoin(painter, place, 78, tint, 9);
-        painter.picture(badge, {place, Vec2(128)});
-    });
+    Object& team =
+        ui::drawing(object(), "team", [tint](Painter& painter) { ui::paintCoin(painter, {}, 78, tint, 9); })
+            .object()
+            .at(place);
+    // The badge that the side's discs wore.
+    ui::picture(team, badgeOf(wornTeam(side, manager.state().againstCpu())), {}, 128).object().name =
+        "badge " + std::to_string(side);
     ui::label(object(), nameOfSide(manager, side), place - Vec2(0, 120), {.size = 44, .color = tint.side});
 }
 

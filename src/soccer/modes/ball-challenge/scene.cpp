@@ -127,7 +127,8 @@ void buildBallChallenge(Scene& scene) {
     const int players = store().getInt(keys::ballChallengePlayers) == 4 ? 4 : 2;
     const shell::PlayFrame frame =
         shell::addPlayFrame(scene, {.menuScene = sceneNames::ballChallengeMenu, .pauseCorner = Anchor::left});
-    shell::addCountdown(scene);
+    // A ball pressed during the countdown is held, and flicked if it is let go after "Go!".
+    shell::addCountdown(scene).letTouchesThrough();
     ui::flatCamera(scene, viewHalfHeight).object().move({0, 0.7f, 0});
     Object& table = scene.add("table");
     table.add<Drawing>(
