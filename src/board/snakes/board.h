@@ -17,6 +17,11 @@ constexpr const char* nameOf(int colour) {
     return std::array{"Red", "Green", "Blue", "Yellow"}[colour];
 }
 
+/// What a colour's player is called, on the board and in the result: "P1" to "P4".
+constexpr const char* labelOf(int colour) {
+    return std::array{"P1", "P2", "P3", "P4"}[colour];
+}
+
 /// Against the computer, the person plays red and the computer green.
 constexpr const char* rivalName(int colour) {
     return colour == Red ? "You" : "CPU";

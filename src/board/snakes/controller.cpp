@@ -53,7 +53,7 @@ void SnakeLadderScript::finish(Colour colour) {
         return;
     ui::playEffect("common/win", ui::jingleVolume);
     const std::string banner =
-        std::string(nameOf(colour)) + " is " + places[race_.playersRank().size() - 1] + "!";
+        std::string(labelOf(colour)) + " is " + places[race_.playersRank().size() - 1] + "!";
     after(bannerDelay, [this, banner, colour] {
         if (!result_.isOpen())
             ui::announce(banner, tintOf(colour), 1.5f);
@@ -95,7 +95,7 @@ void SnakeLadderScript::arrangeTokens() {
 ui::Outcome SnakeLadderScript::outcome() const {
     const std::vector<Colour> standings = race_.standings();
     const Colour winner = standings.front();
-    ui::Outcome outcome{.title = std::string(nameOf(winner)) + " wins!",
+    ui::Outcome outcome{.title = std::string(labelOf(winner)) + " wins!",
                         .tint = tintOf(winner),
                         .celebrate = true,
                         .sound = "common/win"};
@@ -105,7 +105,7 @@ ui::Outcome SnakeLadderScript::outcome() const {
     for (const Colour colour : standings)
         outcome.rows.push_back({.tint = tintOf(colour),
                                 .value = places[outcome.rows.size()],
-                                .name = againstComputer_ ? rivalName(colour) : nameOf(colour)});
+                                .name = againstComputer_ ? rivalName(colour) : labelOf(colour)});
     return outcome;
 }
 

@@ -11,10 +11,6 @@ constexpr float columnX = 774;
 constexpr float dieY = -190;
 constexpr float cardPitch = 148;
 
-std::string labelOf(int colour) {
-    return "P" + std::to_string(colour + 1);
-}
-
 } // namespace
 
 TurnDisplay::TurnDisplay(int tokens, bool againstComputer)

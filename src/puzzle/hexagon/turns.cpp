@@ -68,13 +68,17 @@ void HexagonController::play(Move move) {
 }
 
 void HexagonController::showTurn() {
+    // Once the game is over it is no one's turn: both badges are lit alike, and neither has a ring.
+    for (const Side side : {Side::Violet, Side::Black}) {
+        if (over_)
+            tabOf(side).turn = ui::ScoreChip::Turn::None;
+        else
+            tabOf(side).setMyTurn(side == board_.toMove);
+        tabOf(side).object().getInParents<Group>()->alpha = over_ || side == board_.toMove ? 1 : 0.55f;
+    }
     if (over_)
         return;
     view_.highlight(board_.toMove);
-    for (const Side side : {Side::Violet, Side::Black}) {
-        tabOf(side).setMyTurn(side == board_.toMove);
-        tabOf(side).object().getInParents<Group>()->alpha = side == board_.toMove ? 1 : 0.55f;
-    }
     ui::playEffect("common/turn", 0.15f);
 }
 
@@ -84,6 +88,7 @@ Routine HexagonController::recount() {
             tabOf(side).set(board_.count(side));
         if (const std::optional<Side> winner = board_.winner()) {
             over_ = true;
+            showTurn();
             run(gameoverWinScene(*winner));
             co_return;
         }

@@ -2,6 +2,8 @@
 
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 namespace thistlecap::tictactoe {
 namespace {
 
@@ -10,6 +12,19 @@ constexpr float resultDelay = 1;
 
 int sideOf(char mark) {
     return mark == 'X' ? 0 : 1;
+}
+
+/// Where a line lies on the small board, in words; on the larger ones, nothing.
+std::string whereIs(const ScoredLine& line, int size) {
+    if (size != 3)
+        return {};
+    const int first = line.cells.front();
+    const int last = line.cells.back();
+    if (first / size == last / size)
+        return std::array{" across the top", " across the middle", " across the bottom"}[first / size];
+    if (first % size == last % size)
+        return std::array{" down the left", " down the middle", " down the right"}[first % size];
+    return " diagonally";
 }
 
 } // namespace
@@ -48,7 +63,10 @@ bool GameManagers1::bookLines() {
         parts_.view.showLine(line);
         ui::playEffect("common/point");
     }
-    return !lines.empty() && info_.WinOnFirstMatch;
+    if (lines.empty() || !info_.WinOnFirstMatch)
+        return false;
+    winningLine_ = lines.front();
+    return true;
 }
 
 // The computer completes a line of its own at once, and never blocks.
@@ -84,6 +102,23 @@ void GameManagers1::ShowResults() {
     after(resultDelay, [this] { parts_.result.show(outcome()); });
 }
 
+std::string GameManagers1::howItEnded() const {
+    const auto who = [this](char mark) -> std::string {
+        return !info_.AI ? std::string(1, mark) : mark == 'X' ? "You" : "The computer";
+    };
+    if (winningLine_)
+        return who(winningLine_->mark) + " made three in a row" + whereIs(*winningLine_, board_.size()) + ".";
+    // The computer leaves the last cell of the largest board.
+    const char* ending = board_.freeCells() == 0 ? "the board is full" : "only one cell is left";
+    if (info_.WinOnFirstMatch)
+        return fmt::format("No three in a row, and {}.", ending);
+    if (scores_[0] != scores_[1])
+        return fmt::format("{} made more lines, and {}.", who(scores_[0] > scores_[1] ? 'X' : 'O'), ending);
+    if (scores_[0] == 0)
+        return fmt::format("No one made a line, and {}.", ending);
+    return fmt::format("{} line{} each, and {}.", scores_[0], scores_[0] == 1 ? "" : "s", ending);
+}
+
 ui::Outcome GameManagers1::outcome() const {
     const char winner = scores_[0] > scores_[1] ? 'X' : 'O';
     ui::Outcome result = ui::Outcome::draw();
@@ -93,6 +128,7 @@ ui::Outcome GameManagers1::outcome() const {
         result.title = std::string(1, winner) + " wins!";
         result.tint = tintOf(winner);
     }
+    result.detail = howItEnded();
     if (!info_.WinOnFirstMatch) // The winner's row first; in a draw, X's.
         for (const char mark : scores_[1] > scores_[0] ? std::array{'O', 'X'} : std::array{'X', 'O'}) {
             const int score = scores_[sideOf(mark)];

@@ -30,12 +30,15 @@ private:
     void playAtRandom();
     void showTurn();
     void ShowResults();
+    /// Why the game ended, and how it was won.
+    std::string howItEnded() const;
     ui::Outcome outcome() const;
 
     GameInfo info_;
     Parts parts_;
     Board board_;
     std::array<int, 2> scores_{};
+    std::optional<ScoredLine> winningLine_; ///< The line that ended the game, where the first one does.
     bool waitingAI_ = false;
     bool over_ = false;
 };

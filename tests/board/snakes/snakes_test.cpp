@@ -67,9 +67,12 @@ TEST_F(Snakes, EveryPlayerCountIsPlayedToARankingOfEveryColour) {
         if (std::string_view(players) == "1 player") {
             EXPECT_TRUE(game.shows(winner == Red ? "You win!" : "You lose"));
         } else {
-            EXPECT_TRUE(game.shows(std::string(nameOf(winner)) + " wins!")) << players;
-            for (int colour = 0; colour < race().tokens(); ++colour)
-                EXPECT_TRUE(game.shows(nameOf(colour))) << players << ": a row for each colour";
+            // Each side goes by the name that its card gives it.
+            EXPECT_TRUE(game.shows(std::string(labelOf(winner)) + " wins!")) << players;
+            for (int colour = 0; colour < race().tokens(); ++colour) {
+                EXPECT_TRUE(game.shows(labelOf(colour))) << players << ": a row for each colour";
+                EXPECT_FALSE(game.shows(nameOf(colour))) << players;
+            }
         }
         EXPECT_FALSE(game.sees("turn")) << players;
         for (const ui::ScoreChip* card : scene().findAll<ui::ScoreChip>())

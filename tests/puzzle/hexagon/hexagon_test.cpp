@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 #include "puzzle/hexagon/board_view.h"
+#include "ui/readouts.h"
 #include "ui/result_panel.h"
 
 #include <fmt/core.h>
@@ -75,6 +76,8 @@ TEST(HexagonGame, TheComputerCanBeBeatenAndABlackWinFacesBlack) {
         ASSERT_TRUE(game.waitForText("Play again"));
         EXPECT_TRUE(game.shows(alone ? "You win!" : "Player 2 wins!"));
         EXPECT_EQ(game.the<ui::ResultPanel>().card().up().y > 0, alone);
+        for (const ui::ScoreChip* badge : scene().findAll<ui::ScoreChip>())
+            EXPECT_EQ(badge->turn, ui::ScoreChip::Turn::None) << alone << ": it is no one's turn";
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), "MenuScene");
     }

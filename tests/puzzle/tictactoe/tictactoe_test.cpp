@@ -35,14 +35,20 @@ protected:
 };
 
 TEST_F(TicTacToe, TwoPlayersWinOrDrawOnTheSmallBoard) {
-    const std::pair<std::vector<int>, const char*> games[]{{{0, 3, 1, 4, 2}, "X wins!"},
-                                                           {{0, 2, 0, 1, 4, 8, 6}, "O wins!"},
-                                                           {{0, 1, 2, 4, 3, 5, 7, 6, 8}, "It's a draw!"}};
-    for (const auto& [cells, title] : games) {
+    const struct {
+        std::vector<int> cells;
+        const char* title;
+        const char* reason;
+    } games[]{{{0, 3, 1, 4, 2}, "X wins!", "X made three in a row across the top."},
+              {{0, 2, 0, 1, 4, 8, 6}, "O wins!", "O made three in a row diagonally."},
+              {{1, 0, 4, 2, 7, 3}, "X wins!", "X made three in a row down the middle."},
+              {{0, 1, 2, 4, 3, 5, 7, 6, 8}, "It's a draw!", "No three in a row, and the board is full."}};
+    for (const auto& [cells, title, reason] : games) {
         begin("3×3", "2 players");
         for (const int cell : cells)
             tap(cell);
         EXPECT_TRUE(game.waitForText(title));
+        EXPECT_TRUE(game.shows(reason)) << title;
         EXPECT_FALSE(game.sees("round_info")) << "no one is on turn";
         game.press("Menu");
         EXPECT_TRUE(game.waitForScene("Demo"));
@@ -86,6 +92,11 @@ TEST_F(TicTacToe, TheLargeBoardsArePlayedOutForPoints) {
             }
         EXPECT_TRUE(game.waitForText("Play again"));
         EXPECT_LE(board().freeCells(), 1);
+        // The computer leaves the hundredth cell, unless it completes a line there.
+        const std::string ending = board().freeCells() == 0 ? "the board is full." : "only one cell is left.";
+        EXPECT_TRUE(std::ranges::any_of(game.captions(), [&](const std::string& caption) {
+            return caption.ends_with(", and " + ending);
+        })) << size;
         game.key("Escape");
         EXPECT_TRUE(game.waitForScene("Demo"));
     }
@@ -104,9 +115,10 @@ TEST_F(TicTacToe, TheWinnersRowComesFirst) {
     std::vector<std::string> values;
     for (const Object* row : game.object("outcome").children())
         values.push_back(row->getInChildren<Label>()->text);
-    ASSERT_EQ(values.size(), 2u);
+    ASSERT_EQ(values.size(), 3u) << "two rows, and why it ended";
     EXPECT_NE(values[0], "0");
     EXPECT_EQ(values[1], "0") << "X made no line";
+    EXPECT_EQ(values[2], "O made more lines, and the board is full.");
 }
 
 } // namespace
