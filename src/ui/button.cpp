@@ -43,7 +43,11 @@ void ButtonFace::dressCaption() {
     constexpr float padding = 22;
     const float iconRoom = style.icon ? iconSize() + iconGap : 0;
     caption_->style = {
-        .size = style.textSize, .color = textOn(tint().top), .width = style.size.x - 2 * padding - iconRoom};
+        .size = style.textSize,
+        .color = textOn(tint().top),
+        .width = style.size.x - 2 * padding - iconRoom,
+        .dieMark = style.dieMark,
+    };
     caption_->object().localPosition.x = iconRoom / 2;
 }
 

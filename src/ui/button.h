@@ -12,6 +12,7 @@ struct ButtonStyle {
     Tint tint = thistle;
     Picture icon; ///< One of "icons/...": before the caption, or alone.
     float textSize = 52;
+    bool dieMark = false; ///< For a caption read from across the table: a lone 6 or 9 is marked as on a die.
     Clip sound = "common/click"; ///< Played on a click while effects are on; {} for none.
 };
 

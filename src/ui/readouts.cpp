@@ -20,9 +20,11 @@ constexpr Color alarm = rgb(0xFF2E3A);
 
 ScoreChip::ScoreChip(Tint tint, Picture icon, Vec2 size) : tint(tint), icon_(icon), size_(size) {
     const float iconRoom = icon ? iconSize + 8 : 0;
-    label_ = ui::label(
-        object(), "0", {iconRoom / 2, 0},
-        {.size = textSize, .color = icon ? cream.top : textOn(tint.top), .width = size.x - iconRoom - 24});
+    label_ = ui::label(object(), "0", {iconRoom / 2, 0},
+                       {.size = textSize,
+                        .color = icon ? cream.top : textOn(tint.top),
+                        .width = size.x - iconRoom - 24,
+                        .dieMark = true});
 }
 
 void ScoreChip::set(std::string text) {
@@ -47,11 +49,6 @@ void ScoreChip::draw(Painter& painter) const {
         painter.picture(icon_, {{face.min().x + 18 + iconSize / 2, 0}, Vec2(iconSize)}, shown.top);
     } else {
         paintSlab(painter, face, corner, shown, 8);
-    }
-    // As on a die, so that those across the table read it right.
-    if (label_->text == "6" || label_->text == "9") {
-        const Vec2 foot = Vec2(label_->object().localPosition) - Vec2(0, 33);
-        painter.line(foot - Vec2(11, 0), foot + Vec2(11, 0), 5, label_->style.color);
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <map>
 #include <set>
 
@@ -88,10 +90,11 @@ bool alone(const shell::Game::Route& route) {
     });
 }
 
-TEST(EveryGame, TheResultReadsFromEverySeat) {
-    Driver driver({.width = 640, .height = 360});
+/// Enters every game by each of its ways into play, and by each player count of its menu that leads straight
+/// there, and calls `look` in play.
+void forEveryWay(Driver& driver,
+                 const std::function<void(const shell::Game&, const shell::Game::Route&)>& look) {
     for (const shell::Game& game : catalogue()) {
-        // Its own ways into play, and the player counts of its menu, where they lead straight there.
         std::vector<shell::Game::Route> ways = game.routes;
         for (const char* count : {"2 players", "3 players", "4 players"})
             ways.push_back({game.routes.front().playScene, {count}});
@@ -104,26 +107,59 @@ TEST(EveryGame, TheResultReadsFromEverySeat) {
             }
             SCOPED_TRACE(game.name + (way.taps.empty() ? "" : ", " + way.taps.front()));
             driver.wait(2);
-            playAtRandom(driver, 3);
-            ui::ResultPanel* panel = resultPanel();
-            if (!panel || panel->isOpen())
-                continue; // Its own panel, or a result already, which its own tests look at.
-
-            std::set<int> seats{0};
-            if (!alone(way) && facingSeats.contains(game.name))
-                seats = facingSeats.at(game.name);
-            for (const int turn : turnsInPlay())
-                EXPECT_TRUE(turn == 0 || seats.contains(turn)) << "something in play faces " << turn;
-            const ui::Outcome outcome = ui::Outcome::win(1);
-            gameTime().scale = 0; // So that play, which may load the scene again, waits.
-            panel->show(outcome);
-            driver.wait(1);
-            std::set<int> wanted = seats;
-            wanted.insert(0); // The card's own.
-            EXPECT_EQ(headlineTurns(outcome.title), wanted);
+            look(game, way);
         }
     }
+}
+
+TEST(EveryGame, TheResultReadsFromEverySeat) {
+    Driver driver({.width = 640, .height = 360});
+    forEveryWay(driver, [&](const shell::Game& game, const shell::Game::Route& way) {
+        playAtRandom(driver, 3);
+        ui::ResultPanel* panel = resultPanel();
+        if (!panel || panel->isOpen())
+            return; // Its own panel, or a result already, which its own tests look at.
+
+        std::set<int> seats{0};
+        if (!alone(way) && facingSeats.contains(game.name))
+            seats = facingSeats.at(game.name);
+        for (const int turn : turnsInPlay())
+            EXPECT_TRUE(turn == 0 || seats.contains(turn)) << "something in play faces " << turn;
+        const ui::Outcome outcome = ui::Outcome::win(1);
+        gameTime().scale = 0; // So that play, which may load the scene again, waits.
+        panel->show(outcome);
+        driver.wait(1);
+        std::set<int> wanted = seats;
+        wanted.insert(0); // The card's own.
+        EXPECT_EQ(headlineTurns(outcome.title), wanted);
+    });
     EXPECT_TRUE(driver.errors().empty());
+}
+
+/// A number alone, such as a count of pieces: one that may show a 6 or a 9.
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(EveryGame, ATurnedNumberTellsASixFromANine) {
+    std::set<std::string> unmarked;
+    std::string where; // The game and the way in, while it is played.
+    Driver driver({.width = 640, .height = 360});
+    driver.afterFrame.add([&] {
+        if (where.empty())
+            return;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->object().visible() && !onPanel(label->object()) && isNumber(label->text) &&
+                turnOf(label->object()).value_or(0) != 0 && !label->style.dieMark)
+                unmarked.insert(where + ": " + label->object().name + " under " +
+                                label->object().parent()->name);
+    });
+    forEveryWay(driver, [&](const shell::Game& game, const shell::Game::Route& way) {
+        where = game.name + (way.taps.empty() ? "" : ", " + way.taps.front());
+        playAtRandom(driver, 3);
+        where.clear();
+    });
+    EXPECT_EQ(unmarked, std::set<std::string>{});
 }
 
 } // namespace

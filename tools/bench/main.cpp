@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 #include "bench/report.h"
+#include "options/options.h"
 
 #include <fmt/core.h>
 
@@ -9,6 +10,10 @@ namespace thistlecap::bench {
 namespace {
 
 constexpr float secondsOfPlay = 10;
+constexpr const char* usage =
+    "usage: bench [PART OF A GAME'S OR SCENE'S NAME]...\n"
+    "Plays ten seconds at random in every play scene, or in those whose name, or whose "
+    "game's name, holds one of the parts, and times them.";
 
 /// Cuts the catalogue down to one route for each play scene whose name, or whose game's name, holds one of
 /// the filters. With no filters every play scene stays.
@@ -33,7 +38,7 @@ std::vector<shell::Game> choose(const std::vector<std::string_view>& filters) {
 
 void run(const std::vector<shell::Game>& games) {
     if (games.empty())
-        throw std::runtime_error("no play scene matches. Usage: bench [part of a game's or scene's name]...");
+        throw std::runtime_error(std::string("no play scene matches.\n") + usage);
 
     // Memory comes first: the peak is that of the whole process.
     std::vector<std::string> playScenes;
@@ -57,6 +62,9 @@ void run(const std::vector<shell::Game>& games) {
 } // namespace thistlecap::bench
 
 int main(int count, char** words) {
+    if (const auto status =
+            thistlecap::answerOptions("bench", thistlecap::bench::usage, {words + 1, words + count}))
+        return *status;
     try {
         thistlecap::bench::run(thistlecap::bench::choose({words + 1, words + count}));
         return 0;

@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/players.h"
+#include "options/options.h"
 #include "shell/game_frame.h"
 
 #include <fmt/core.h>
@@ -40,8 +41,13 @@ void photograph(const shell::Game& game, const DriverOptions& options, const std
 
 int main(int count, char** arguments) {
     using namespace thistlecap;
+    constexpr const char* usage =
+        "usage: gallery FOLDER [WIDTH HEIGHT]\n"
+        "Writes a picture of the main menu, and of every game's menu, play and result.";
+    if (const std::optional<int> status = answerOptions("gallery", usage, {arguments + 1, arguments + count}))
+        return *status;
     if (count != 2 && count != 4) {
-        fmt::print(stderr, "usage: gallery FOLDER [WIDTH HEIGHT]\n");
+        fmt::print(stderr, "{}\n", usage);
         return 2;
     }
     const std::string folder = arguments[1];

@@ -1,3 +1,4 @@
+#include "options/options.h"
 #include "playtest/script.h"
 #include "playtest/words.h"
 
@@ -8,7 +9,9 @@ namespace thistlecap::playtest {
 namespace {
 
 constexpr int badCommandStatus = 2;
-constexpr const char* usage = "usage: playtest [--seed N] [--size WxH] [--store FILE] [SCRIPT]";
+constexpr const char* usage =
+    "usage: playtest [--seed N] [--size WxH] [--store FILE] [SCRIPT]\n"
+    "Plays the commands of SCRIPT, or of standard input, and writes its answers as lines of JSON.";
 
 struct Arguments {
     DriverOptions options;
@@ -64,6 +67,9 @@ void play(const Arguments& arguments) {
 
 int main(int count, char** words) {
     using namespace thistlecap::playtest;
+    if (const auto status = thistlecap::answerOptions("playtest", usage, {words + 1, words + count},
+                                                      {"--seed", "--size", "--store"}))
+        return *status;
     try {
         play(parseArguments({words + 1, words + count}));
         return 0;

@@ -45,8 +45,8 @@ void GameManager::addCard(PlayerPosition side, Vec2 place) {
         ui::paintPuck(painter, {-52, 30}, 30, isToMove(side) ? ui::cream : tint);
     };
     Object& card = ui::drawing(object(), "side card", paint).object().at(place).turned(facing(side));
-    cards_.push_back(
-        {side, ui::label(card, {}, {36, 28}, {.size = 80}), ui::label(card, {}, {0, -50}, {.size = 42})});
+    cards_.push_back({side, ui::label(card, {}, {36, 28}, {.size = 80, .dieMark = true}),
+                      ui::label(card, {}, {0, -50}, {.size = 42})});
 }
 
 void GameManager::refresh() {

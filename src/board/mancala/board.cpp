@@ -22,7 +22,7 @@ Label& addCount(Object& hud, const Camera& camera, int slot, bool upsideDown) {
         painter.box({.size = {width, 54}}, 27, tintOf(owner).side);
     };
     Object& tag = ui::drawing(hud, "count", paint).object().at(place).turned(upsideDown ? 180.f : 0.f);
-    return ui::label(tag, "0", {0, 0}, {.size = 46, .color = ui::cream.top});
+    return ui::label(tag, "0", {0, 0}, {.size = 46, .color = ui::cream.top, .dieMark = true});
 }
 
 } // namespace

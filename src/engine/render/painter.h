@@ -31,6 +31,7 @@ struct TextStyle {
     float height = 0;            ///< If above 0, a taller text shrinks to fit.
     Color shadow = transparent;  ///< A copy in this colour lies just below the text.
     Color outline = transparent; ///< A rim in this colour runs round the letters.
+    bool dieMark = false; ///< A lone "6" or "9" has a bar at its foot, as on a die, to read right turned.
 
     bool operator==(const TextStyle&) const = default;
 };

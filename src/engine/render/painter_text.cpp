@@ -9,6 +9,10 @@ namespace {
 // In ems.
 constexpr float shadowDrop = 0.06f;
 constexpr float outlineWidth = 0.07f;
+// The bar under a lone 6 or 9, in ems.
+constexpr float dieMarkLength = 0.36f;
+constexpr float dieMarkThickness = 0.08f;
+constexpr float dieMarkDrop = 0.14f;
 
 /// One coat of paint over all the letters of a text.
 struct Coat {
@@ -68,6 +72,16 @@ void Painter::text(const TextLayout& layout, Vec2 place, const TextStyle& style)
     paintCoat(pen_, layout, {place - Vec2(0, shadowDrop * layout.fontSize), style.shadow, swelling, false});
     paintCoat(pen_, layout, {place, style.outline, swelling, false});
     paintCoat(pen_, layout, {place, style.color, 0, true});
+    if (!style.dieMark || layout.characters.size() != 1)
+        return;
+    const TextLayout::Character& digit = layout.characters.front();
+    if (digit.code != U'6' && digit.code != U'9')
+        return;
+    const Rect ink = shared<Font>().glyph(digit.code).ink;
+    const Vec2 foot =
+        place + digit.position + Vec2(ink.centre.x, ink.min().y - dieMarkDrop) * layout.fontSize;
+    const Vec2 half(dieMarkLength / 2 * layout.fontSize, 0);
+    line(foot - half, foot + half, dieMarkThickness * layout.fontSize, digit.color.value_or(style.color));
 }
 
 } // namespace thistlecap

@@ -40,7 +40,7 @@ Wheel::Wheel(Tint tint, int popsPerBubble, const std::string& bubbleName, float 
         bubble.add<PatlamaSec>(*this, bubble.add<popit::BubbleFace>(bubbleRadius, tint), popsPerBubble);
     }
     Object& hub = ui::drawing(object(), "hub", [this](Painter& painter) { paintHub(painter); }).object();
-    number_ = ui::label(hub, std::to_string(goal_), {0, 0}, {.size = 96, .color = ui::ink});
+    number_ = ui::label(hub, std::to_string(goal_), {0, 0}, {.size = 96, .color = ui::ink, .dieMark = true});
     number_->object().turned(facing);
 }
 

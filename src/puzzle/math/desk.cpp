@@ -18,6 +18,7 @@ Desk::Desk(int player, bool computer)
                        {.size = {410, computer ? 140 : 200},
                         .tint = tint_,
                         .textSize = computer ? 80.f : 112.f,
+                        .dieMark = true,
                         .sound = {}});
         button.object().name = fmt::format("answer {}{}", player, "abc"[slot]);
         button.interactable = !computer;

@@ -18,7 +18,7 @@ constexpr float scoreWidth = 150;
 constexpr float markPitch = 68;
 constexpr float markSize = 58;
 constexpr float padding = 14;
-constexpr TextStyle scoreStyle{.size = 58, .color = white, .width = scoreWidth - 10};
+constexpr TextStyle scoreStyle{.size = 58, .color = white, .width = scoreWidth - 10, .dieMark = true};
 constexpr Color waiting = rgb(0x989898);
 
 } // namespace

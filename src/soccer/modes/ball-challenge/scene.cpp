@@ -105,10 +105,10 @@ Label& addZone(Scene& scene, int player, int players) {
 
     const Color faint = ui::playerTint(player).top.withAlpha(0.55f);
     Object& mark = zone.child("mark").at(-0.6f * side.x, 0).turned(side.y > 0 || player == 2 ? 180 : 0);
-    ui::label(mark, std::array{"Player 1", "Player 2", "Player3", "Player4"}[player - 1], {0, -2.4f},
+    ui::label(mark, std::array{"Player 1", "Player 2", "Player3", "Player4"}[player - 1], {0, -2.8f},
               {.size = 1, .color = faint})
         .order = -7;
-    Label& count = ui::label(mark, {}, {0, 0.5f}, {.size = 5, .color = faint});
+    Label& count = ui::label(mark, {}, {0, 0.5f}, {.size = 5, .color = faint, .dieMark = true});
     count.order = -7;
     return count;
 }

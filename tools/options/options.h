@@ -1,0 +1,18 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace thistlecap {
+
+/// What a command line asks before a program runs anything: "--help" or "-h" gets the usage on standard
+/// output and status 0, and an option that the program does not know gets it on standard error and status 2.
+/// An option in `known` takes the word after it as its value. Gives the status to end with, or nothing if it
+/// may run.
+std::optional<int> answerOptions(std::string_view program, std::string_view usage,
+                                 std::span<char* const> words,
+                                 std::initializer_list<std::string_view> known = {});
+
+} // namespace thistlecap
