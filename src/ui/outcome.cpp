@@ -1,5 +1,7 @@
 #include "ui/outcome.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -84,6 +86,10 @@ Outcome Outcome::solo(bool won, std::string detail, const std::vector<int>& scor
             .sound = won ? "common/win" : "common/lose",
             .detail = std::move(detail),
             .rows = ranking(scores, names)};
+}
+
+Outcome Outcome::timeRanOut(int done, int goal, std::string_view things) {
+    return solo(false, fmt::format("Time ran out: {} of {} {}", done, goal, things));
 }
 
 Outcome Outcome::silent() const {

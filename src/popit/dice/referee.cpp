@@ -55,7 +55,8 @@ Routine Referee::LoseEfet() {
     popit::addVerdict(object(), "Time's up!", ui::thistle, boards_.front()->sheet.object().position());
     ui::playEffect("common/lose", ui::jingleVolume);
     co_await seconds(3);
-    GameOverPanel_.show(ui::Outcome::solo(false, tally()).silent());
+    GameOverPanel_.show(
+        ui::Outcome::timeRanOut(boards_.front()->pops(), bubblesPerBoard, "bubbles popped").silent());
 }
 
 Routine Referee::GameOver(int winner) {

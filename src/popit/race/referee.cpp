@@ -66,19 +66,19 @@ void PopitFinal::judgeSolo() {
     if (completed > 0)
         ui::playEffect("common/whoosh", 0.75f); // Once for all of them: copies in step would clip.
 
-    const std::string tally = fmt::format("{} of {} bubbles", pops, wheels_.size() * bubblesPerWheel);
+    const int goal = static_cast<int>(wheels_.size()) * bubblesPerWheel;
     if (completed == std::ssize(wheels_)) {
         close();
         clock_->finish();
         for (const Ref<Wheel>& wheel : wheels_)
             celebrate(*wheel);
         popit::addVerdict(object(), "All popped!", ui::green, {0, 0});
-        run(finishzamani(ui::Outcome::solo(true, tally)));
+        run(finishzamani(ui::Outcome::solo(true, fmt::format("{} of {} bubbles", pops, goal))));
     } else if (clock_->finished()) {
         close();
         for (const Ref<Wheel>& wheel : wheels_)
             wheel->showLost();
-        run(finishzamaniTimer(ui::Outcome::solo(false, tally)));
+        run(finishzamaniTimer(ui::Outcome::timeRanOut(pops, goal, "bubbles popped")));
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(PopitDice, OnePlayerWinsAtTwoTapsASecondAndCannotPlayOnAfterTheTimeOut) {
     game.tap(bubblesUp(1).front());
     game.wait(4);
     EXPECT_TRUE(game.shows("You lose"));
-    EXPECT_TRUE(game.shows("23 of 24 bubbles"));
+    EXPECT_TRUE(game.shows("Time ran out: 23 of 24 bubbles popped"));
     EXPECT_TRUE(game.errors().empty());
 }
 

@@ -53,7 +53,7 @@ TEST_F(PopitRace, NoPopCountsAfterTheTimeOut) {
     pop("P1-3", 1);
     game.wait(6);
     EXPECT_TRUE(game.shows("You lose"));
-    EXPECT_TRUE(game.shows("39 of 40 bubbles"));
+    EXPECT_TRUE(game.shows("Time ran out: 39 of 40 bubbles popped"));
 }
 
 TEST_F(PopitRace, FourPlayersBubblesTakeAFullFinger) {
