@@ -92,6 +92,20 @@ Outcome Outcome::timeRanOut(int done, int goal, std::string_view things) {
     return solo(false, fmt::format("Time ran out: {} of {} {}", done, goal, things));
 }
 
+std::vector<Outcome::Row> Outcome::fewestFirst(const std::vector<int>& counts, int first,
+                                               const Names& names) {
+    std::vector<int> players(counts.size());
+    std::iota(players.begin(), players.end(), 1);
+    std::ranges::stable_sort(players, {},
+                             [&](int player) { return std::pair(player != first, counts[player - 1]); });
+    std::vector<Row> rows;
+    for (const int player : players)
+        rows.push_back({.tint = playerTint(player),
+                        .value = std::to_string(counts[player - 1]),
+                        .name = calledOf(player, names)});
+    return rows;
+}
+
 Outcome Outcome::silent() const {
     Outcome quiet = *this;
     quiet.sound = {};

@@ -33,10 +33,11 @@ void PopitFinal::judgeRace() {
     if (first == wheels_.end())
         return;
     close();
-    std::vector<int> scores;
+    // The rows count down as the hubs do.
+    std::vector<int> left;
     for (const popit::Station& station : popit::stationsFor(static_cast<int>(wheels_.size()))) {
         Wheel& wheel = *wheels_[station.player - 1];
-        scores.push_back(wheel.pops());
+        left.push_back(wheel.remaining());
         if (wheel.finished()) {
             celebrate(wheel);
             popit::addWinnersVerdict(object(), station, station.place({0, station.area.size.y / 2 - 90}));
@@ -44,7 +45,12 @@ void PopitFinal::judgeRace() {
             wheel.showLost();
         }
     }
-    run(finishzamani(ui::Outcome::win(static_cast<int>(first - wheels_.begin()) + 1, scores)));
+    const int winner = static_cast<int>(first - wheels_.begin()) + 1;
+    ui::Outcome outcome = ui::Outcome::win(winner);
+    outcome.rows = ui::Outcome::fewestFirst(left, winner);
+    outcome.detail = fmt::format("{} popped all {} first.\nBubbles left on each wheel",
+                                 ui::playerName(winner), (*first)->pops());
+    run(finishzamani(std::move(outcome)));
 }
 
 void PopitFinal::judgeSolo() {
