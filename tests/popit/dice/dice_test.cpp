@@ -136,6 +136,8 @@ TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
         game.wait(1.5f);
         EXPECT_TRUE(scene().find<ui::ResultPanel>());
         EXPECT_TRUE(game.shows(title));
+        EXPECT_TRUE(game.shows(std::string(ui::playerName(winner)) +
+                               " cleared their board first.\nBubbles popped on each board"));
     }
     EXPECT_EQ(game.timesPlayed("common/win"), 3);
 }
