@@ -1,5 +1,7 @@
 #include "ui/outcome.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -84,6 +86,24 @@ Outcome Outcome::solo(bool won, std::string detail, const std::vector<int>& scor
             .sound = won ? "common/win" : "common/lose",
             .detail = std::move(detail),
             .rows = ranking(scores, names)};
+}
+
+Outcome Outcome::timeRanOut(int done, int goal, std::string_view things) {
+    return solo(false, fmt::format("Time ran out: {} of {} {}", done, goal, things));
+}
+
+std::vector<Outcome::Row> Outcome::fewestFirst(const std::vector<int>& counts, int first,
+                                               const Names& names) {
+    std::vector<int> players(counts.size());
+    std::iota(players.begin(), players.end(), 1);
+    std::ranges::stable_sort(players, {},
+                             [&](int player) { return std::pair(player != first, counts[player - 1]); });
+    std::vector<Row> rows;
+    for (const int player : players)
+        rows.push_back({.tint = playerTint(player),
+                        .value = std::to_string(counts[player - 1]),
+                        .name = calledOf(player, names)});
+    return rows;
 }
 
 Outcome Outcome::silent() const {

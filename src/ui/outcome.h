@@ -3,6 +3,7 @@
 #include "engine/audio/clip.h"
 #include "ui/theme.h"
 
+#include <string_view>
 #include <vector>
 
 namespace thistlecap::ui {
@@ -39,6 +40,13 @@ struct Outcome {
     /// "You win!" or "You lose", for one player against the clock or the computer.
     static Outcome solo(bool won, std::string detail = {}, const std::vector<int>& scores = {},
                         const Names& names = {});
+    /// A lone player's loss on the clock, with how far they got: "Time ran out: 3 of 24 bubbles popped".
+    static Outcome timeRanOut(int done, int goal, std::string_view things);
+
+    /// Rows of what each player has left, where the fewest win: `first`'s row, if given, and then the
+    /// fewest first. They name their players, as a bar would show the counts the wrong way round.
+    static std::vector<Row> fewestFirst(const std::vector<int>& counts, int first = 0,
+                                        const Names& names = {});
 
     /// The same, with no sound.
     Outcome silent() const;

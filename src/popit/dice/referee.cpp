@@ -55,7 +55,8 @@ Routine Referee::LoseEfet() {
     popit::addVerdict(object(), "Time's up!", ui::thistle, boards_.front()->sheet.object().position());
     ui::playEffect("common/lose", ui::jingleVolume);
     co_await seconds(3);
-    GameOverPanel_.show(ui::Outcome::solo(false, tally()).silent());
+    GameOverPanel_.show(
+        ui::Outcome::timeRanOut(boards_.front()->pops(), bubblesPerBoard, "bubbles popped").silent());
 }
 
 Routine Referee::GameOver(int winner) {
@@ -76,11 +77,7 @@ Routine Referee::GameOver(int winner) {
         showBanner(winner);
     if (GameOverPanel_.isOpen())
         co_return;
-    std::vector<int> scores;
-    for (const Ref<PopitObje>& board : boards_)
-        scores.push_back(board->pops());
-    GameOverPanel_.show(
-        (clock_ ? ui::Outcome::solo(true, tally()) : ui::Outcome::win(winner, scores)).silent());
+    GameOverPanel_.show((clock_ ? ui::Outcome::solo(true, tally()) : raceOutcome(winner)).silent());
     store().set(resultSoundKey, 1);
 }
 
@@ -95,6 +92,16 @@ void Referee::showBanner(int player) {
 
 std::string Referee::tally() const {
     return fmt::format("{} of {} bubbles", boards_.front()->pops(), bubblesPerBoard);
+}
+
+ui::Outcome Referee::raceOutcome(int winner) const {
+    std::vector<int> scores;
+    for (const Ref<PopitObje>& board : boards_)
+        scores.push_back(board->pops());
+    ui::Outcome outcome = ui::Outcome::win(winner, scores);
+    outcome.detail =
+        fmt::format("{} cleared their board first.\nBubbles popped on each board", ui::playerName(winner));
+    return outcome;
 }
 
 void WinTime::onStart() {

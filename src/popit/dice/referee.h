@@ -21,6 +21,7 @@ private:
     Routine GameOver(int winner);
     void showBanner(int player);
     std::string tally() const;
+    ui::Outcome raceOutcome(int winner) const;
 
     std::vector<Ref<PopitObje>> boards_;
     party::CountdownClock* clock_;

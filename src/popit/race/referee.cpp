@@ -33,10 +33,11 @@ void PopitFinal::judgeRace() {
     if (first == wheels_.end())
         return;
     close();
-    std::vector<int> scores;
+    // The rows count down as the hubs do.
+    std::vector<int> left;
     for (const popit::Station& station : popit::stationsFor(static_cast<int>(wheels_.size()))) {
         Wheel& wheel = *wheels_[station.player - 1];
-        scores.push_back(wheel.pops());
+        left.push_back(wheel.remaining());
         if (wheel.finished()) {
             celebrate(wheel);
             popit::addWinnersVerdict(object(), station, station.place({0, station.area.size.y / 2 - 90}));
@@ -44,7 +45,12 @@ void PopitFinal::judgeRace() {
             wheel.showLost();
         }
     }
-    run(finishzamani(ui::Outcome::win(static_cast<int>(first - wheels_.begin()) + 1, scores)));
+    const int winner = static_cast<int>(first - wheels_.begin()) + 1;
+    ui::Outcome outcome = ui::Outcome::win(winner);
+    outcome.rows = ui::Outcome::fewestFirst(left, winner);
+    outcome.detail = fmt::format("{} popped all {} first.\nBubbles left on each wheel",
+                                 ui::playerName(winner), (*first)->pops());
+    run(finishzamani(std::move(outcome)));
 }
 
 void PopitFinal::judgeSolo() {
@@ -66,19 +72,19 @@ void PopitFinal::judgeSolo() {
     if (completed > 0)
         ui::playEffect("common/whoosh", 0.75f); // Once for all of them: copies in step would clip.
 
-    const std::string tally = fmt::format("{} of {} bubbles", pops, wheels_.size() * bubblesPerWheel);
+    const int goal = static_cast<int>(wheels_.size()) * bubblesPerWheel;
     if (completed == std::ssize(wheels_)) {
         close();
         clock_->finish();
         for (const Ref<Wheel>& wheel : wheels_)
             celebrate(*wheel);
         popit::addVerdict(object(), "All popped!", ui::green, {0, 0});
-        run(finishzamani(ui::Outcome::solo(true, tally)));
+        run(finishzamani(ui::Outcome::solo(true, fmt::format("{} of {} bubbles", pops, goal))));
     } else if (clock_->finished()) {
         close();
         for (const Ref<Wheel>& wheel : wheels_)
             wheel->showLost();
-        run(finishzamaniTimer(ui::Outcome::solo(false, tally)));
+        run(finishzamaniTimer(ui::Outcome::timeRanOut(pops, goal, "bubbles popped")));
     }
 }
 

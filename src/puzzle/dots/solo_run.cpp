@@ -61,8 +61,11 @@ Routine GameController1::celebrate() {
 }
 
 void GameController1::showResult() {
-    const std::string tally = fmt::format("{} of {} crowns", kings_.kings(), KingDraw::kingsToWin);
-    parts_.gameoverpanel.show(ui::Outcome::solo(kings_.kings() == KingDraw::kingsToWin, tally));
+    const int kings = kings_.kings();
+    parts_.gameoverpanel.show(
+        kings == KingDraw::kingsToWin
+            ? ui::Outcome::solo(true, fmt::format("{} of {} crowns", kings, KingDraw::kingsToWin))
+            : ui::Outcome::timeRanOut(kings, KingDraw::kingsToWin, "crowns"));
 }
 
 } // namespace thistlecap::dots

@@ -102,7 +102,7 @@ TEST_F(PopitDice, OnePlayerWinsAtTwoTapsASecondAndCannotPlayOnAfterTheTimeOut) {
     game.tap(bubblesUp(1).front());
     game.wait(4);
     EXPECT_TRUE(game.shows("You lose"));
-    EXPECT_TRUE(game.shows("23 of 24 bubbles"));
+    EXPECT_TRUE(game.shows("Time ran out: 23 of 24 bubbles popped"));
     EXPECT_TRUE(game.errors().empty());
 }
 
@@ -136,6 +136,8 @@ TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
         game.wait(1.5f);
         EXPECT_TRUE(scene().find<ui::ResultPanel>());
         EXPECT_TRUE(game.shows(title));
+        EXPECT_TRUE(game.shows(std::string(ui::playerName(winner)) +
+                               " cleared their board first.\nBubbles popped on each board"));
     }
     EXPECT_EQ(game.timesPlayed("common/win"), 3);
 }

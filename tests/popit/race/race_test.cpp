@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace thistlecap::popit_race {
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(PopitRace, NoPopCountsAfterTheTimeOut) {
     pop("P1-3", 1);
     game.wait(6);
     EXPECT_TRUE(game.shows("You lose"));
-    EXPECT_TRUE(game.shows("39 of 40 bubbles"));
+    EXPECT_TRUE(game.shows("Time ran out: 39 of 40 bubbles popped"));
 }
 
 TEST_F(PopitRace, FourPlayersBubblesTakeAFullFinger) {
@@ -80,6 +82,31 @@ TEST_F(PopitRace, TheFirstToFiftyWinsForGood) {
         EXPECT_FALSE(game.shows("Red wins!"));
         game.press("Play again");
         EXPECT_EQ(wheel(winner).remaining(), 50);
+    }
+}
+
+// Each row reads as its hub does: the pops that are still needed.
+TEST_F(PopitRace, TheResultCountsWhatTheHubsShow) {
+    for (const auto& [players, pops] :
+         {std::pair{"2 players", std::vector{43, 50}}, {"4 players", std::vector{49, 45, 43, 50}}}) {
+        begin(players);
+        const int count = static_cast<int>(pops.size());
+        for (int player = 1; player <= count; ++player)
+            pop(std::string(ui::playerName(player)) + " wheel", pops[player - 1]);
+        ASSERT_TRUE(game.waitForText("Play again", 6));
+
+        std::vector<std::string> texts;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->object().isWithin(scene().find<ui::ResultPanel>()->object()))
+                texts.push_back(label->text);
+        for (int player = 1; player <= count; ++player) {
+            const std::string name = ui::playerName(player);
+            const auto row = std::ranges::find(texts, name);
+            ASSERT_LT(row + 1, texts.end()) << name << " has no row";
+            EXPECT_EQ(row[1], std::to_string(wheel(name + " wheel").remaining())) << name;
+        }
+        EXPECT_TRUE(game.shows(std::string(ui::playerName(count)) +
+                               " popped all 50 first.\nBubbles left on each wheel"));
     }
 }
 

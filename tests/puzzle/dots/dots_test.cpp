@@ -66,6 +66,7 @@ TEST_F(Dots, OnePlayerWinsByBeingQuickEvenWithNoStoredSize) {
     game.wait(60.3f);
     drawEveryEdge(0);
     EXPECT_TRUE(game.waitForText("You lose"));
+    EXPECT_TRUE(game.shows("Time ran out: 0 of 5 crowns"));
     EXPECT_TRUE(scene().findAllTagged("is play").empty());
 }
 

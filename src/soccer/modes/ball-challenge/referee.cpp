@@ -8,8 +8,6 @@
 #include "soccer/modes/menus.h"
 #include "ui/sound.h"
 
-#include <numeric>
-
 namespace thistlecap::soccer {
 
 ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts) {
@@ -20,16 +18,9 @@ ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts) {
         outcome.detail = "Balls in the other player's zone";
         return outcome;
     }
-    // The fewest balls left win, which a bar would show the wrong way round: the rows name the players.
+    // The fewest balls left win.
     ui::Outcome outcome = winner == 0 ? ui::Outcome::draw() : ui::Outcome::win(winner);
-    std::vector<int> players(counts.size());
-    std::iota(players.begin(), players.end(), 1);
-    std::ranges::stable_sort(players, {},
-                             [&](int player) { return std::pair(player != winner, counts[player - 1]); });
-    for (const int player : players)
-        outcome.rows.push_back({.tint = ui::playerTint(player),
-                                .value = std::to_string(counts[player - 1]),
-                                .name = ui::playerName(player)});
+    outcome.rows = ui::Outcome::fewestFirst(counts, winner);
     outcome.detail = "Balls left in each zone";
     return outcome;
 }
