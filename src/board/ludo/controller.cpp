@@ -35,8 +35,7 @@ ui::Outcome outcomeOf(const Match& match, Colour winner) {
     ui::Outcome outcome{
         .title = fmt::format("{} wins!", nameOf(winner)), .tint = tintOf(winner), .celebrate = true};
     // Named by colour, as on the trays.
-    if (ranking.size() > 2)
-        outcome.detail = fmt::format("{} has all four pieces home.", nameOf(winner));
+    outcome.detail = fmt::format("{} has all four pieces home.", nameOf(winner));
     std::ranges::stable_sort(ranking, std::greater(),
                              [&](Colour colour) { return match.totalInHouse(colour); });
     for (const Colour colour : ranking) {
@@ -122,15 +121,17 @@ Routine GameScript::move(Ref<Token> token) {
 
 void GameScript::InitializeDice() {
     arrangeTokens();
+    // Once a colour has won it is no one's turn, and no tray stays framed behind the result.
+    const std::optional<Colour> winner = match_.winner();
     for (const Ref<Tray>& tray : trays_) {
         tray->inHouse = match_.totalInHouse(tray->colour);
-        tray->framed = tray->colour == match_.playerTurn();
+        tray->framed = !winner && tray->colour == match_.playerTurn();
         if (tray->framed)
             tween::move(die_->object(), tray->diceRollPos(), roll_ == 0 ? 0 : 0.25f);
     }
     die_->object().bringToFront();
     die_->mat = tintOf(match_.playerTurn());
-    if (const std::optional<Colour> winner = match_.winner()) {
+    if (winner) {
         run(GameCompletedRoutine(*winner));
         return;
     }

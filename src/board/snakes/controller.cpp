@@ -4,6 +4,8 @@
 #include "ui/effects.h"
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 namespace thistlecap::snakes {
 namespace {
 
@@ -11,6 +13,14 @@ constexpr float rollTime = 1;
 constexpr float computersPause = 0.7f;
 constexpr float bannerDelay = 1;
 constexpr std::array places{"1st", "2nd", "3rd", "4th"};
+
+/// Such as "P3 reached 100 first, then P1 and P2."
+std::string finishLine(const std::vector<Colour>& finishers) {
+    std::string line = fmt::format("{} reached {} first", labelOf(finishers.front()), lastBlock);
+    for (std::size_t i = 1; i < finishers.size(); ++i)
+        line += (i == 1 ? ", then " : " and ") + std::string(labelOf(finishers[i]));
+    return line + ".";
+}
 
 } // namespace
 
@@ -98,7 +108,8 @@ ui::Outcome SnakeLadderScript::outcome() const {
     ui::Outcome outcome{.title = std::string(labelOf(winner)) + " wins!",
                         .tint = tintOf(winner),
                         .celebrate = true,
-                        .sound = "common/win"};
+                        .sound = "common/win",
+                        .detail = finishLine(race_.playersRank())};
     if (againstComputer_)
         outcome = ui::Outcome::solo(winner == Red, winner == Red ? "You beat the computer!"
                                                                  : "The computer got there first.");

@@ -28,21 +28,27 @@ void GameController::claim(Edge edge) {
         chips_[player - 1]->set(++scores_[player - 1]);
         ui::playEffect("common/point", 0.6f);
     }
-    if (closed.empty()) {
+    if (closed.empty())
         playerTurn_ = wrap(playerTurn_ + 1, static_cast<int>(chips_.size()));
+    if (closed.empty() || board_.rules().isFull())
         showTurn();
-    }
     if (board_.rules().isFull())
         after(1, [this] { gameoverpanel_.show(ui::Outcome::highestWins(scores_)); });
 }
 
 void GameController::showTurn() {
-    board_.rim = ui::playerTint(playerToMove());
+    // Once every box is taken it is no one's turn: the rim is plain wood, and every chip is alike and
+    // unringed.
+    const bool over = board_.rules().isFull();
+    board_.rim = over ? ui::wood : ui::playerTint(playerToMove());
     for (int player = 1; player <= std::ssize(chips_); ++player) {
         const bool mine = player == playerToMove();
         ui::ScoreChip& chip = *chips_[player - 1];
-        chip.setMyTurn(mine);
-        tween::scale(*chip.object().parent(), mine ? 1.25f : 0.9f, 0.25f).ease(Ease::OutBack);
+        if (over)
+            chip.turn = ui::ScoreChip::Turn::None;
+        else
+            chip.setMyTurn(mine);
+        tween::scale(*chip.object().parent(), over ? 1 : mine ? 1.25f : 0.9f, 0.25f).ease(Ease::OutBack);
     }
 }
 

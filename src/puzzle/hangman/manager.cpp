@@ -144,8 +144,12 @@ Routine S_GameManager::nextime() {
 
 void S_GameManager::showTurn() {
     parts_->keyboard.setTint(ui::playerTint(match_.playerToMove()));
+    // After the tenth word it is no one's turn, and no chip keeps a ring behind the result.
     for (int player = 1; match_.players() > 1 && player <= match_.players(); ++player)
-        parts_->chips[player - 1]->setMyTurn(player == match_.playerToMove());
+        if (match_.wordsLeft() == 0)
+            parts_->chips[player - 1]->turn = ui::ScoreChip::Turn::None;
+        else
+            parts_->chips[player - 1]->setMyTurn(player == match_.playerToMove());
 }
 
 void S_GameManager::sonsahne() {

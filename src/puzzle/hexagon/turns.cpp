@@ -8,6 +8,8 @@
 #include "ui/effects.h"
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 namespace thistlecap::hexagon {
 namespace {
 
@@ -95,6 +97,15 @@ Routine HexagonController::recount() {
     }
 }
 
+std::string whyItEnded(const Board& board, bool againstComputer) {
+    const Side blocked = board.toMove;
+    if (board.count(Side::None) == 0)
+        return "The board is full.";
+    const bool you = againstComputer && blocked == Side::Violet;
+    return fmt::format("{} {} {}.", nameOf(blocked, againstComputer), you ? "have" : "has",
+                       board.count(blocked) == 0 ? "no pieces left" : "no room to move");
+}
+
 ui::Outcome HexagonController::outcomeFor(Side winner) const {
     ui::Outcome outcome = ui::Outcome::solo(winner == Side::Violet || !againstComputer_);
     if (winner == Side::None) {
@@ -105,6 +116,7 @@ ui::Outcome HexagonController::outcomeFor(Side winner) const {
         outcome.title = std::string(nameOf(winner, againstComputer_)) + " wins!";
         outcome.tint = tintOf(winner);
     }
+    outcome.detail = whyItEnded(board_, againstComputer_);
     const Side first = winner == Side::None ? Side::Violet : winner;
     for (const Side side : {first, opponentOf(first)})
         outcome.rows.push_back(

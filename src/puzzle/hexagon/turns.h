@@ -6,6 +6,10 @@
 
 namespace thistlecap::hexagon {
 
+/// Why a game has ended, once the side to move has no move: "The board is full.", or what keeps that side
+/// from moving.
+std::string whyItEnded(const Board& board, bool againstComputer);
+
 /// Runs a game: turns taps into moves, plays the computer's, keeps the counts and shows the result.
 class HexagonController : public Component {
 public:

@@ -7,6 +7,9 @@
 #include "ui/effects.h"
 #include "ui/sound.h"
 
+#include <algorithm>
+#include <string>
+
 namespace thistlecap::math_game {
 
 GameManager::GameManager(Settings settings, Parts parts) : set_(settings), parts_(std::move(parts)) {
@@ -78,19 +81,32 @@ void GameManager::stepComputer() {
     }
 }
 
+ui::Outcome timeUpOutcome(const std::array<int, 2>& scores, bool againstComputer) {
+    const std::vector all(scores.begin(), scores.end());
+    // Against the computer, the rows say which is whose, as the person and robot on the desks do.
+    const ui::Outcome::Names names =
+        againstComputer ? ui::Outcome::Names{"You", "CPU"} : ui::Outcome::Names{};
+    ui::Outcome outcome = againstComputer && all[0] != all[1]
+                              ? ui::Outcome::solo(all[0] > all[1], {}, all, names)
+                              : ui::Outcome::highestWins(all, names);
+    outcome.detail = outcome.detail.empty() ? "Time ran out" : "Time ran out. " + outcome.detail;
+    // A wrong answer costs a point, so scores may fall below zero: then the bars are measured from just
+    // under the lowest, and the higher score still has the longer bar.
+    const int low = std::min({scores[0], scores[1], 0});
+    if (low < 0) {
+        const int high = std::max(scores[0], scores[1]);
+        for (ui::Outcome::Row& row : outcome.rows)
+            row.share =
+                static_cast<float>(std::stoi(row.value) - low + 1) / static_cast<float>(high - low + 1);
+    }
+    return outcome;
+}
+
 void GameManager::sonsahne() {
     game_over_ = true;
     ui::announce("Time's up!", ui::thistle, 0.8f);
-    const std::vector scores(scores_.begin(), scores_.end());
-    // Against the computer, the rows say which is whose, as the person and robot on the desks do.
-    const ui::Outcome::Names names = set_.AI ? ui::Outcome::Names{"You", "CPU"} : ui::Outcome::Names{};
-    const ui::Outcome outcome = set_.AI && scores[0] != scores[1]
-                                    ? ui::Outcome::solo(scores[0] > scores[1], {}, scores, names)
-                                    : ui::Outcome::highestWins(scores, names);
-    after(1, [this, outcome] {
-        parts_.game_over_panel.show(outcome.silent());
-        ui::playEffect("common/win", ui::jingleVolume);
-    });
+    const ui::Outcome outcome = timeUpOutcome(scores_, set_.AI);
+    after(1, [this, outcome] { parts_.game_over_panel.show(outcome); });
 }
 
 } // namespace thistlecap::math_game

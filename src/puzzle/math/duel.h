@@ -5,6 +5,9 @@
 
 namespace thistlecap::math_game {
 
+/// The result when the clock runs out, on the scores of the near side and the far one.
+ui::Outcome timeUpOutcome(const std::array<int, 2>& scores, bool againstComputer);
+
 /// Runs a duel: the questions, the answers by touch, key and computer, the clock and the result.
 class GameManager : public Component {
 public:

@@ -162,9 +162,9 @@ Routine MainScript::GameOver(int winner) {
     co_await seconds(2.5f);
 
     const std::vector<int> scores(scores_.begin(), scores_.end());
-    const ui::Outcome outcome = gameMode_ == GameMode::OnePlayer
-                                    ? ui::Outcome::solo(winner == 1, {}, scores, tabletop::soloSideNames())
-                                    : ui::Outcome::win(winner, scores);
+    const bool solo = gameMode_ == GameMode::OnePlayer;
+    const ui::Outcome outcome = solo ? ui::Outcome::solo(winner == 1, {}, scores, tabletop::sideNames(true))
+                                     : ui::Outcome::win(winner, scores, tabletop::sideNames(false));
     ui::playEffect(outcome.sound, ui::jingleVolume);
     screens_.uiGameOver.show(outcome.silent());
     for (const Ref<Mallet>& driver : drivers_)

@@ -8,9 +8,9 @@ namespace thistlecap::tabletop {
 inline std::string sideName(int player, bool computer) {
     return computer ? "CPU" : "P" + std::to_string(player);
 }
-/// The player's side and then the computer's.
-inline std::vector<std::string> soloSideNames() {
-    return {sideName(1, false), sideName(2, true)};
+/// Player 1's side and then the other: the computer's, or player 2's.
+inline std::vector<std::string> sideNames(bool computer) {
+    return {sideName(1, false), sideName(2, computer)};
 }
 
 /// A player's name and a row of lights, one for each point to win, on a block of their colour.

@@ -1,4 +1,5 @@
 #include "board/ludo/board.h"
+#include "board/ludo/tray.h"
 #include "driver/driver.h"
 #include "driver/players/ludo.h"
 
@@ -71,8 +72,10 @@ TEST(Ludo, EveryPlayerCountIsPlayedToItsWinner) {
         }
         const std::string winner = nameOf(*match.winner());
         EXPECT_TRUE(game.waitForText(winner + " wins!"));
-        // Of more than two, the panel says why; the winner goes by the colour on its tray there too.
-        EXPECT_EQ(game.shows(winner + " has all four pieces home."), players != std::string("2 players"));
+        // The panel says why, and the winner goes by the colour on its tray there too; no tray is framed.
+        EXPECT_TRUE(game.shows(winner + " has all four pieces home.")) << players;
+        for (const Tray* tray : scene().findAll<Tray>())
+            EXPECT_FALSE(tray->framed) << players << ": it is no one's turn";
         EXPECT_GE(game.timesPlayed("common/point"), piecesPerColour * (houseStep - lastRingStep));
         game.press("Menu");
         ASSERT_TRUE(game.waitForScene("LudoMenu"));

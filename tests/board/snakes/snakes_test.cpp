@@ -69,6 +69,12 @@ TEST_F(Snakes, EveryPlayerCountIsPlayedToARankingOfEveryColour) {
         } else {
             // Each side goes by the name that its card gives it.
             EXPECT_TRUE(game.shows(std::string(labelOf(winner)) + " wins!")) << players;
+            // It says why it ended: who reached the last block, and in what order.
+            const std::string why = std::string(labelOf(winner)) + " reached 100 first" +
+                                    (race().tokens() == 2 ? "." : ", then ");
+            EXPECT_TRUE(std::ranges::any_of(game.captions(), [&](const std::string& caption) {
+                return caption.starts_with(why);
+            })) << players;
             for (int colour = 0; colour < race().tokens(); ++colour) {
                 EXPECT_TRUE(game.shows(labelOf(colour))) << players << ": a row for each colour";
                 EXPECT_FALSE(game.shows(nameOf(colour))) << players;

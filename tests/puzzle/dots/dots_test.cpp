@@ -52,6 +52,13 @@ TEST_F(Dots, EveryMatchIsPlayedToItsResult) {
         game.press(players);
         drawEveryEdge(0);
         EXPECT_EQ(scene().findAllTagged("mark box").size(), 64u);
+        ASSERT_TRUE(game.waitForText("Play again"));
+        // Behind the result it is no one's turn: the rim is plain and every chip alike.
+        EXPECT_EQ(game.the<CreateGameBoard>().rim, ui::wood) << players;
+        for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>()) {
+            EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << players;
+            EXPECT_EQ(chip->object().parent()->localScale, Vec3(1)) << players;
+        }
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), "DotsMenu");
     }

@@ -61,6 +61,8 @@ TEST(HangmanGame, TenWordsLeadToARatingOrAWinner) {
                     game.press(std::string("key ") + letter);
         }
         EXPECT_TRUE(game.waitForText(title));
+        for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
+            EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << players << ": it is no one's turn";
         game.press("Menu");
     }
     EXPECT_TRUE(game.errors().empty());

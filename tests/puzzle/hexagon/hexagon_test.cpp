@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 #include "puzzle/hexagon/board_view.h"
+#include "puzzle/hexagon/turns.h"
 #include "ui/readouts.h"
 #include "ui/result_panel.h"
 
@@ -36,6 +37,25 @@ TEST(HexagonRules, ABlockedSideEndsTheGameThoughTheOtherCouldMove) {
     EXPECT_EQ(board.winner(), Side::Black);
     board.toMove = Side::Black;
     EXPECT_FALSE(board.winner());
+}
+
+TEST(HexagonRules, TheResultSaysWhatEndedTheGame) {
+    enum class Ending { Full, NoPieces, NoRoom };
+    for (const auto& [ending, alone, why] : {std::tuple{Ending::Full, true, "The board is full."},
+                                             {Ending::NoPieces, false, "Player 2 has no pieces left."},
+                                             {Ending::NoPieces, true, "CPU has no pieces left."},
+                                             {Ending::NoRoom, true, "You have no room to move."},
+                                             {Ending::NoRoom, false, "Player 1 has no room to move."}}) {
+        Board board(5);
+        for (Cell& cell : board.cells)
+            cell.owner = ending == Ending::NoPieces ? (cell.row == 0 ? Side::Violet : Side::None)
+                         : ending == Ending::Full || cell.depth() <= 6 ? Side::Black
+                                                                       : Side::None;
+        board.cells[board.indexOf(0, 0)].owner = Side::Violet;
+        board.toMove = ending == Ending::NoPieces ? Side::Black : Side::Violet;
+        ASSERT_TRUE(board.winner()) << why;
+        EXPECT_EQ(whyItEnded(board, alone), why);
+    }
 }
 
 /// The move that leaves violet furthest ahead after black's best answer.
@@ -75,6 +95,7 @@ TEST(HexagonGame, TheComputerCanBeBeatenAndABlackWinFacesBlack) {
         }
         ASSERT_TRUE(game.waitForText("Play again"));
         EXPECT_TRUE(game.shows(alone ? "You win!" : "Player 2 wins!"));
+        EXPECT_TRUE(game.shows(whyItEnded(board, alone))) << alone;
         EXPECT_EQ(game.the<ui::ResultPanel>().card().up().y > 0, alone);
         for (const ui::ScoreChip* badge : scene().findAll<ui::ScoreChip>())
             EXPECT_EQ(badge->turn, ui::ScoreChip::Turn::None) << alone << ": it is no one's turn";

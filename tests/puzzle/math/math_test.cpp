@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 #include "puzzle/math/duel.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,6 +25,31 @@ TEST(MathRules, EveryQuestionHasItsAnswerAmongThreeDifferentChoices) {
                                                            : x * y))
             << question.text;
         EXPECT_EQ(std::set(question.choices.begin(), question.choices.end()).size(), 3u);
+    }
+}
+
+TEST(MathResult, TheClockEndsItWithTheResultsOwnSoundAndBarsInTheOrderOfTheScores) {
+    struct Case {
+        std::array<int, 2> scores;
+        bool againstComputer;
+        const char* title;
+        const char* detail;
+        const char* sound;
+        std::array<float, 2> shares; ///< Of the rows, top first.
+    };
+    for (const Case& each :
+         {Case{{5, 3}, false, "Red wins!", "Time ran out", "common/win", {1, 0.6f}},
+          {{-2, 4}, true, "You lose", "Time ran out", "common/lose", {1, 1 / 7.f}},
+          {{-3, -5}, true, "You win!", "Time ran out", "common/win", {1, 1 / 3.f}},
+          {{-1, -1}, false, "It's a draw!", "Time ran out. Both tie on -1", "common/draw", {1, 1}}}) {
+        const ui::Outcome outcome = timeUpOutcome(each.scores, each.againstComputer);
+        const std::string scores = fmt::format("{} : {}", each.scores[0], each.scores[1]);
+        EXPECT_EQ(outcome.title, each.title) << scores;
+        EXPECT_EQ(outcome.detail, each.detail) << scores;
+        EXPECT_EQ(outcome.sound.name, each.sound) << scores;
+        ASSERT_EQ(outcome.rows.size(), 2u);
+        for (int row : {0, 1})
+            EXPECT_FLOAT_EQ(outcome.rows[row].share, each.shares[row]) << scores << ", row " << row;
     }
 }
 
@@ -66,6 +92,11 @@ TEST_F(MathGame, TheComputerBeatsAGuesserAndLosesToOneWhoKnows) {
             game.wait(knows ? 1.5f : 0.8f);
         }
         EXPECT_TRUE(game.waitForText(knows ? "You win!" : "You lose"));
+        EXPECT_TRUE(game.shows("Time ran out"));
+        // Each outcome has its own sound: a loss has no win jingle.
+        EXPECT_EQ(game.timesPlayed(knows ? "common/win" : "common/lose"), 1);
+        EXPECT_EQ(game.timesPlayed(knows ? "common/lose" : "common/win"), 0);
+        game.forget();
         // The rows say which side is whose.
         EXPECT_TRUE(game.shows("You"));
         EXPECT_TRUE(game.shows("CPU"));

@@ -105,7 +105,10 @@ TEST_F(AirHockey, TwoPlayersMoveTheirOwnMalletsAndARestartPutsTheLightsOut) {
         EXPECT_EQ(match().score(2), goal);
         EXPECT_EQ(game.the<UiScoreScript>().lightsOf(2)->lit(), goal);
     }
-    ASSERT_TRUE(game.waitForText("Blue wins!"));
+    ASSERT_TRUE(game.waitForText("P2 wins!"));
+    // Each side is named in the result as on its lights.
+    for (const char* side : {"P1", "P2"})
+        EXPECT_EQ(std::ranges::count(game.captions(), side), 2) << side;
     game.press("Play again");
     game.wait(1.2f);
     EXPECT_EQ(match().score(2), 0);
@@ -194,7 +197,7 @@ TEST_F(AirHockey, WithNothingChosenTheStartScreenSetsTheMatchUp) {
     game.wait(0.1f);
     for (int goal = 0; goal < 3; ++goal)
         concede(2);
-    EXPECT_TRUE(game.waitForText("Red wins!"));
+    EXPECT_TRUE(game.waitForText("P1 wins!"));
 }
 
 } // namespace

@@ -97,7 +97,9 @@ TEST_F(Pong, PointsOutliveTheReloadButNotTheGame) {
         EXPECT_EQ(store().getInt(pointsPlayedKey), point);
         lose(1);
     }
-    EXPECT_TRUE(game.shows("Blue wins!"));
+    EXPECT_TRUE(game.shows("P2 wins!"));
+    for (const char* side : {"P1", "P2"})
+        EXPECT_EQ(std::ranges::count(game.captions(), side), 2) << side;
     EXPECT_EQ(store().getInt(scoreKeys[1]), 0);
 
     game.press("Play again");
@@ -117,7 +119,7 @@ TEST_F(Pong, WithNoPointsChosenAGameGoesToFive) {
         EXPECT_FALSE(over());
         lose(2);
     }
-    EXPECT_TRUE(game.shows("Red wins!"));
+    EXPECT_TRUE(game.shows("P1 wins!"));
 }
 
 TEST_F(Pong, AThumbThatStaysDownMovesThePaddleInTheNextPointToo) {
