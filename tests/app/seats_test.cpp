@@ -72,11 +72,11 @@ ui::ResultPanel* resultPanel() {
     return nullptr;
 }
 
-/// The ways that the headline is turned.
-std::set<int> headlineTurns(const std::string& headline) {
+/// The ways that a text of the result is turned.
+std::set<int> turnsOnPanel(const std::string& text) {
     std::set<int> turns;
     for (const Label* label : scene().findAll<Label>())
-        if (label->object().visible() && label->text == headline &&
+        if (label->object().visible() && label->text == text &&
             label->object().getInParents<ui::ResultPanel>())
             turns.insert(turnOf(label->object()).value_or(-1));
     return turns;
@@ -114,13 +114,14 @@ TEST(EveryGame, TheResultReadsFromEverySeat) {
                 seats = facingSeats.at(game.name);
             for (const int turn : turnsInPlay())
                 EXPECT_TRUE(turn == 0 || seats.contains(turn)) << "something in play faces " << turn;
-            const ui::Outcome outcome = ui::Outcome::win(1);
+            ui::Outcome outcome = ui::Outcome::win(1);
+            outcome.detail = "Why it ended";
             gameTime().scale = 0; // So that play, which may load the scene again, waits.
             panel->show(outcome);
             driver.wait(1);
-            std::set<int> wanted = seats;
-            wanted.insert(0); // The card's own.
-            EXPECT_EQ(headlineTurns(outcome.title), wanted);
+            // The card itself faces one of them.
+            EXPECT_EQ(turnsOnPanel(outcome.title), seats);
+            EXPECT_EQ(turnsOnPanel(outcome.detail), seats);
         }
     }
     EXPECT_TRUE(driver.errors().empty());

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/input/pointer.h"
 #include "ui/effects.h"
+#include "ui/screen.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -58,7 +59,7 @@ GameScript::GameScript(int players, ui::ResultPanel& result) : match_(players), 
             tokens_.emplace_back(
                 object().child(pieceName({colour, number})).add<Token>(Piece{colour, number}));
     }
-    result.seat(facings);
+    ui::seatPlayers(scene(), facings);
     die_ = object().child("die").add<board::Die>(dieRadius);
     die_->button.clicked.add([this] { DiceRoll(); });
 }
