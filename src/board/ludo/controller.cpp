@@ -158,7 +158,7 @@ void GameScript::prompt(const std::string& text) {
 
 Routine GameScript::GameCompletedRoutine(Colour winner) {
     ui::playEffect("common/win", ui::jingleVolume);
-    ui::announce(fmt::format("{} is home!", nameOf(winner)), tintOf(winner));
+    ui::announceToAll(fmt::format("{} is home!", nameOf(winner)), tintOf(winner));
     co_await seconds(resultDelay);
     gameCompletedScreen_.show(outcomeOf(match_, winner));
 }

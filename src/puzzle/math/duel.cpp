@@ -80,7 +80,7 @@ void GameManager::stepComputer() {
 
 void GameManager::sonsahne() {
     game_over_ = true;
-    ui::announce("Time's up!", ui::thistle, 0.8f);
+    ui::announceToAll("Time's up!", ui::thistle, 0.8f);
     const std::vector scores(scores_.begin(), scores_.end());
     // Against the computer, the rows say which is whose, as the person and robot on the desks do.
     const ui::Outcome::Names names = set_.AI ? ui::Outcome::Names{"You", "CPU"} : ui::Outcome::Names{};
