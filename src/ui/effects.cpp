@@ -1,8 +1,11 @@
 #include "ui/effects.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/stage.h"
 #include "ui/paint.h"
 #include "ui/screen.h"
+
+#include <algorithm>
 
 namespace thistlecap::ui {
 namespace {
@@ -16,6 +19,26 @@ Object& newEffect(std::string name, Vec2 stagePoint) {
     if (!root)
         root = canvas(scene(), "Effects", order::effects);
     return root->child(std::move(name)).at(stagePoint);
+}
+
+constexpr float bannerTextWidth = 1500;
+constexpr float bannerEnds = 140; ///< The room at the ends of a banner, beyond its text.
+constexpr float bannerDepth = 156;
+
+TextStyle bannerStyle(Tint tint, float width) {
+    return {.size = 88, .color = textOn(tint.top), .width = width};
+}
+
+Object& addBanner(std::string text, Tint tint, float seconds, Vec2 stagePoint, const TextStyle& style) {
+    const Vec2 size{measureText(text, style).x + bannerEnds, bannerDepth};
+    Object& banner = newEffect("banner", stagePoint);
+    banner.add<Drawing>([=](Painter& painter) { paintGlossySlab(painter, {.size = size}, 50, tint, 13); });
+    label(banner, std::move(text), {0, 0}, style);
+    banner.add<PopIn>();
+    tween::scale(banner, 0, 0.2f).delay(seconds).ease(Ease::InBack).onComplete([&banner] {
+        banner.destroy();
+    });
+    return banner;
 }
 
 } // namespace
@@ -71,16 +94,27 @@ void floatText(std::string text, Vec2 stagePoint, Color color, float angle) {
 }
 
 Object& announce(std::string text, Tint tint, float seconds, Vec2 stagePoint) {
-    const TextStyle style{.size = 88, .color = textOn(tint.top), .width = 1500};
-    const Vec2 size{measureText(text, style).x + 140, 156};
-    Object& banner = newEffect("banner", stagePoint);
-    banner.add<Drawing>([=](Painter& painter) { paintGlossySlab(painter, {.size = size}, 50, tint, 13); });
-    label(banner, std::move(text), {0, 0}, style);
-    banner.add<PopIn>();
-    tween::scale(banner, 0, 0.2f).delay(seconds).ease(Ease::InBack).onComplete([&banner] {
-        banner.destroy();
-    });
-    return banner;
+    return addBanner(std::move(text), tint, seconds, stagePoint, bannerStyle(tint, bannerTextWidth));
+}
+
+void announceToAll(std::string text, Tint tint, float seconds, Vec2 stagePoint) {
+    const std::vector<int> seats = seatTurns();
+    const bool sideways = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 1; });
+    const bool across = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 0; });
+    // Turned to a side, a banner must fit in the screen's height.
+    constexpr float margin = 16;
+    const TextStyle style =
+        bannerStyle(tint, sideways ? std::min(bannerTextWidth, stage().size.y - 2 * margin - bannerEnds)
+                                   : bannerTextWidth);
+    const float length = measureText(text, style).x + bannerEnds;
+    constexpr float gap = 12;
+    for (const int turns : seats) {
+        float towards = 0;
+        if (seats.size() > 1)
+            towards = bannerDepth / 2 + gap + (turns % 2 == 1 && across ? length / 2 : 0);
+        const float angle = 90.f * static_cast<float>(turns);
+        addBanner(text, tint, seconds, rotated(stagePoint - Vec2(0, towards), angle), style).turned(angle);
+    }
 }
 
 void PopIn::onEnable() {

@@ -14,6 +14,9 @@ void burst(Vec2 stagePoint, Color color, float radius = 110);
 void floatText(std::string text, Vec2 stagePoint, Color color, float angle = 0);
 /// A banner that pops up, stays for `seconds` of game time and goes. It takes no touches.
 Object& announce(std::string text, Tint tint, float seconds = 1.2f, Vec2 stagePoint = Vec2(0));
+/// The same news for every seat of the scene (see `seatPlayers`): one banner turned to each, lying at
+/// `stagePoint` as that seat sees the table, and moved towards it clear of the others.
+void announceToAll(std::string text, Tint tint, float seconds = 1.2f, Vec2 stagePoint = Vec2(0));
 
 /// Makes its object spring up from nothing each time that it is shown, in real time.
 class PopIn : public Component {

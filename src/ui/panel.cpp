@@ -11,11 +11,13 @@
 namespace thistlecap::ui {
 namespace {
 
+constexpr float cornerRadius = 60;
 constexpr float titleHeight = 144;
 constexpr float titleInset = 80;
 constexpr float footTitleGap = 80;
 constexpr float sideTitleGap = 84;
 constexpr float cardDrop = 30; ///< Sets a card with a title on its top edge alone in the middle.
+constexpr float screenMargin = 16;
 
 /// One edge of a card.
 struct Edge {
@@ -34,6 +36,11 @@ float titleWidth(float edgeLength) {
     return std::min(edgeLength - 2 * titleInset, 860.f);
 }
 
+/// The angle that turns a text to those beyond an edge.
+float angleOf(int quarterTurns) {
+    return 90.f * static_cast<float>(quarterTurns);
+}
+
 } // namespace
 
 Panel::Panel(std::string title, Vec2 size, Tint tint) {
@@ -42,7 +49,8 @@ Panel::Panel(std::string title, Vec2 size, Tint tint) {
     };
     veil_ = drawing(object(), "veil", paintVeil).object();
     veil_->add<TouchArea>();
-    card_ = drawing(object(), "card", [this](Painter& painter) { paintCard(painter); }).object();
+    fit_ = object().child("fit");
+    card_ = drawing(*fit_, "card", [this](Painter& painter) { paintCard(painter); }).object();
     titles_.push_back({0, label(*card_, {}, Vec2(0), {.size = 84})});
     card_->add<PopIn>();
     setTitle(std::move(title), tint);
@@ -59,6 +67,13 @@ float Panel::sideTitleRoom() const {
     const bool sideHasOne =
         std::ranges::any_of(titles_, [](const Title& title) { return title.quarterTurns % 2 == 1; });
     return sideHasOne ? sideTitleGap : 0;
+}
+
+Rect Panel::besideTitle(int quarterTurns, float depth) const {
+    const Edge edge = edgeOf(size_, quarterTurns);
+    const Vec2 inwards = -glm::normalize(edge.middle);
+    const Vec2 extent = glm::abs(rotated({edge.length - 2 * cornerRadius, depth}, angleOf(quarterTurns)));
+    return {edge.middle + inwards * (titleHeight / 2 + depth / 2), glm::round(extent)};
 }
 
 void Panel::setTitle(std::string title, Tint tint) {
@@ -87,11 +102,14 @@ void Panel::resize(Vec2 size) {
 void Panel::placeTitles() {
     for (const Title& title : titles_) {
         const Edge edge = edgeOf(size_, title.quarterTurns);
-        title.label->object().at(edge.middle).turned(90.f * static_cast<float>(title.quarterTurns));
+        title.label->object().at(edge.middle).turned(angleOf(title.quarterTurns));
         title.label->style.width = titleWidth(edge.length) - 70;
     }
     // Titles at the top and the foot balance each other.
     card_->at(0, footTitleRoom() > 0 ? 0 : -cardDrop);
+    const Vec2 reach = size_ + Vec2(sideTitleRoom() > 0 ? titleHeight : 0, titleHeight) + 2 * screenMargin;
+    const Vec2 room = Stage::design / reach; // What every screen shows.
+    fit_->scaled(std::min({1.f, room.x, room.y}));
 }
 
 Button& Panel::addCloseButton(Action onClose) {
@@ -102,10 +120,10 @@ Button& Panel::addCloseButton(Action onClose) {
 }
 
 void Panel::paintCard(Painter& painter) const {
-    paintSlab(painter, {.size = size_}, 60, cream, 18);
+    paintSlab(painter, {.size = size_}, cornerRadius, cream, 18);
     for (const Title& title : titles_) {
         const Edge edge = edgeOf(size_, title.quarterTurns);
-        painter.push(edge.middle, 90.f * static_cast<float>(title.quarterTurns));
+        painter.push(edge.middle, angleOf(title.quarterTurns));
         paintGlossySlab(painter, {.size = {titleWidth(edge.length), titleHeight}}, 46, tint_, 13);
         painter.pop();
     }

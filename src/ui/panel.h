@@ -27,6 +27,11 @@ public:
     float footTitleRoom() const;
     float sideTitleRoom() const;
 
+    /// The room on the card just inside the title on the edge so many quarter turns round (see
+    /// `repeatTitle`), `depth` deep and as long as what lies between that edge's corners: where a text turned
+    /// as that title reads as its second line.
+    Rect besideTitle(int quarterTurns, float depth) const;
+
     void setTitle(std::string title, Tint tint);
     /// Repeats the title on other edges of the card, each turned to the people beyond it: by quarter turns
     /// anticlockwise, so 2 faces those across the table, and 1 and 3 those at the sides.
@@ -52,6 +57,7 @@ private:
     Vec2 size_;
     Tint tint_;
     Ref<Object> veil_;
+    Ref<Object> fit_; ///< Shrinks the card, if need be, so that it and its titles lie wholly on the screen.
     Ref<Object> card_;
     std::vector<Title> titles_; ///< The first lies on the top edge.
 };

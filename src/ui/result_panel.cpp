@@ -5,6 +5,8 @@
 #include "ui/screen.h"
 #include "ui/sound.h"
 
+#include <algorithm>
+
 namespace thistlecap::ui {
 namespace {
 
@@ -13,11 +15,12 @@ constexpr float rowPitch = 96;
 constexpr float emblemRoom = 270;
 constexpr float detailRoom = 104;
 constexpr float titleAndButtonsRoom = 312;
+constexpr float detailWidth = 760;
 constexpr Color sand = rgb(0xF1E4CA);
 
-/// Seats lie at the edges, a quarter turn apart.
-int quarterTurns(float facing) {
-    return wrap(static_cast<int>(std::lround(facing / 90)), 4);
+/// The reason, which may take two lines.
+TextStyle detailStyle(float width) {
+    return {.size = 44, .color = ink, .width = width, .wrap = true, .height = detailRoom};
 }
 
 void addRow(Object& parent, const Outcome::Row& row, float y) {
@@ -68,39 +71,49 @@ ResultPanel::ResultPanel() : Panel({}, {cardWidth, 600}) {
     again = button(buttons_->object(), "Play again", {190, 0}, {}, {.size = {340, 116}, .tint = green});
 }
 
-void ResultPanel::seat(const std::vector<float>& facings) {
-    seats_.clear();
-    for (const float facing : facings)
-        seats_.push_back(quarterTurns(facing));
-}
-
-void ResultPanel::show(const Outcome& outcome, float facing) {
-    const int cardTurns = quarterTurns(facing);
+void ResultPanel::show(const Outcome& outcome, std::optional<float> facing) {
+    const std::vector<int> seats = seatTurns();
+    const bool nearSeat = std::ranges::find(seats, 0) != seats.end();
+    const int cardTurns = facing ? quarterTurnsOf(*facing) : nearSeat ? 0 : seats.front();
     card().turned(90.f * static_cast<float>(cardTurns));
     std::vector<int> elsewhere;
-    for (const int seat : seats_)
-        if (const int turns = wrap(seat - cardTurns, 4);
-            turns != 0 && std::ranges::find(elsewhere, turns) == elsewhere.end())
+    for (const int seat : seats)
+        if (const int turns = wrap(seat - cardTurns, 4); turns != 0)
             elsewhere.push_back(turns);
     repeatTitle(elsewhere);
 
+    // Each repeated headline has the reason beside it, for those who would read it only sideways or upside
+    // down.
+    const bool reasoned = !outcome.detail.empty();
+    const float footReasonRoom = reasoned && footTitleRoom() > 0 ? detailRoom : 0;
+    const float sideReasonRoom = reasoned && sideTitleRoom() > 0 ? detailRoom : 0;
     const float tableRoom =
         outcome.rows.empty() ? emblemRoom : rowPitch * static_cast<float>(outcome.rows.size());
-    resize({cardWidth + 2 * sideTitleRoom(),
-            titleAndButtonsRoom + footTitleRoom() + tableRoom + (outcome.detail.empty() ? 0 : detailRoom)});
+    resize(
+        {cardWidth + 2 * (sideTitleRoom() + sideReasonRoom),
+         titleAndButtonsRoom + footTitleRoom() + footReasonRoom + tableRoom + (reasoned ? detailRoom : 0)});
     setTitle(outcome.title, outcome.tint);
-    buttons_->object().at(0, foot());
+    buttons_->object().at(0, foot() + footReasonRoom);
 
     if (contents_)
         contents_->destroyNow();
-    contents_ = card().child("outcome").at(0, top() - 14);
+    contents_ = card().child("outcome");
+    Object& table = contents_->child("table").at(0, top() - 14);
     if (outcome.rows.empty())
-        addEmblem(*contents_, outcome, -emblemRoom / 2);
+        addEmblem(table, outcome, -emblemRoom / 2);
     for (std::size_t i = 0; i < outcome.rows.size(); ++i)
-        addRow(*contents_, outcome.rows[i], -rowPitch * (static_cast<float>(i) + 0.5f));
-    if (!outcome.detail.empty())
-        label(*contents_, outcome.detail, {0, -tableRoom - detailRoom / 2},
-              {.size = 44, .color = ink, .width = 760, .wrap = true, .height = detailRoom});
+        addRow(table, outcome.rows[i], -rowPitch * (static_cast<float>(i) + 0.5f));
+    if (!reasoned)
+        elsewhere.clear();
+    else
+        label(table, outcome.detail, {0, -tableRoom - detailRoom / 2}, detailStyle(detailWidth));
+    for (const int turns : elsewhere) {
+        const Rect room = besideTitle(turns, detailRoom);
+        const float length = turns % 2 == 0 ? room.size.x : room.size.y;
+        label(*contents_, outcome.detail, room.centre, detailStyle(std::min(length, detailWidth)))
+            .object()
+            .turned(90.f * static_cast<float>(turns));
+    }
 
     confetti_->setShown(outcome.celebrate);
     if (!isOpen()) {

@@ -4,6 +4,9 @@
 #include "engine/render/stage.h"
 #include "engine/render/still.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace thistlecap::ui {
 namespace {
 
@@ -25,6 +28,11 @@ void paintBackdrop(Painter& painter, Picture dot) {
             painter.picture(dot, {place, Vec2(15)}, white.withAlpha(0.04f));
         }
 }
+
+/// Where a scene's players sit, on an object of its own.
+struct Seating : Component {
+    std::vector<int> turns{0};
+};
 
 } // namespace
 
@@ -70,6 +78,25 @@ std::vector<float> seatFacings(int players) {
     for (int player = 1; player <= players; ++player)
         facings.push_back(180 * cornerOf(player).y);
     return facings;
+}
+
+int quarterTurnsOf(float facing) {
+    return wrap(static_cast<int>(std::lround(facing / 90)), 4);
+}
+
+void seatPlayers(Scene& scene, const std::vector<float>& facings) {
+    Seating* found = scene.find<Seating>();
+    Seating& seating = found ? *found : scene.add("Seats").add<Seating>();
+    seating.turns.clear();
+    for (const float facing : facings)
+        if (const int turns = quarterTurnsOf(facing);
+            std::ranges::find(seating.turns, turns) == seating.turns.end())
+            seating.turns.push_back(turns);
+}
+
+std::vector<int> seatTurns() {
+    const Seating* seating = scene().find<Seating>();
+    return seating ? seating->turns : std::vector{0};
 }
 
 } // namespace thistlecap::ui

@@ -43,4 +43,14 @@ Seat seat(Object& canvas, int player);
 /// The angles that turn a text to players 1 to `players` in those seats: 180 for the top ones, else 0.
 std::vector<float> seatFacings(int players);
 
+/// Says where the players of a scene sit round the screen, as the angles that turn a text to face each: 0 at
+/// the near edge, 180 at the far one, 90 and -90 at the sides. The result panel and the banners for all reach
+/// every seat. Unless a game says otherwise, there is only the near edge.
+void seatPlayers(Scene& scene, const std::vector<float>& facings);
+/// The quarter turns anticlockwise, 0 to 3, that are nearest to a facing.
+int quarterTurnsOf(float facing);
+/// The seats of the running scene, each facing once, in quarter turns anticlockwise from the near edge: 0
+/// to 3.
+std::vector<int> seatTurns();
+
 } // namespace thistlecap::ui

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <map>
+#include <random>
 #include <set>
 
 namespace thistlecap {
@@ -74,11 +74,11 @@ ui::ResultPanel* resultPanel() {
     return nullptr;
 }
 
-/// The ways that the headline is turned.
-std::set<int> headlineTurns(const std::string& headline) {
+/// The ways that a text of the result is turned.
+std::set<int> turnsOnPanel(const std::string& text) {
     std::set<int> turns;
     for (const Label* label : scene().findAll<Label>())
-        if (label->object().visible() && label->text == headline &&
+        if (label->object().visible() && label->text == text &&
             label->object().getInParents<ui::ResultPanel>())
             turns.insert(turnOf(label->object()).value_or(-1));
     return turns;
@@ -125,13 +125,14 @@ TEST(EveryGame, TheResultReadsFromEverySeat) {
             seats = facingSeats.at(game.name);
         for (const int turn : turnsInPlay())
             EXPECT_TRUE(turn == 0 || seats.contains(turn)) << "something in play faces " << turn;
-        const ui::Outcome outcome = ui::Outcome::win(1);
+        ui::Outcome outcome = ui::Outcome::win(1);
+        outcome.detail = "Why it ended";
         gameTime().scale = 0; // So that play, which may load the scene again, waits.
         panel->show(outcome);
         driver.wait(1);
-        std::set<int> wanted = seats;
-        wanted.insert(0); // The card's own.
-        EXPECT_EQ(headlineTurns(outcome.title), wanted);
+        // The card itself faces one of them.
+        EXPECT_EQ(turnsOnPanel(outcome.title), seats);
+        EXPECT_EQ(turnsOnPanel(outcome.detail), seats);
     });
     EXPECT_TRUE(driver.errors().empty());
 }
@@ -160,6 +161,54 @@ TEST(EveryGame, ATurnedNumberTellsASixFromANine) {
         where.clear();
     });
     EXPECT_EQ(unmarked, std::set<std::string>{});
+}
+
+/// The ways that the banners shown over play are turned.
+std::set<int> bannerTurns() {
+    std::set<int> turns;
+    for (const Label* label : scene().findAll<Label>())
+        if (const Object* banner = label->object().parent(); banner && banner->name == "banner")
+            turns.insert(turnOf(*banner).value_or(-1));
+    return turns;
+}
+
+TEST(EveryGame, TheNewsOfPlayReachesEverySeat) {
+    // Games whose banners tell everyone who won or that time is up, and the taps that seat two and four.
+    // Reach the Centre's own tests drive a piece to the centre, which chance seldom does.
+    const std::map<std::string, std::vector<std::vector<std::string>>> seatings{
+        {"Finger Knockout", {{"2", "gameMode_1", "Btn-Start"}, {"4", "gameMode_1", "Btn-Start"}}},
+        {"Star Launch", {{"2 players"}, {"4 players"}}},
+        {"Push Bomb", {{"2 players"}, {"4 players"}}},
+    };
+    Driver driver;
+    int played = 0;
+    for (const shell::Game& game : catalogue()) {
+        if (!seatings.contains(game.name))
+            continue;
+        for (const std::vector<std::string>& taps : seatings.at(game.name)) {
+            SCOPED_TRACE(game.name + ", " + taps.front());
+            driver.enter(game, {game.routes.front().playScene, taps});
+            ++played;
+            // Each in turn holds their button for a while, which is all that the party games ask.
+            std::mt19937 random(7);
+            for (int step = 0; step < 4000 && bannerTurns().empty(); ++step) {
+                const std::string button = "button " + std::to_string(1 + step % 4);
+                const float held = std::uniform_real_distribution(0.05f, 1.5f)(random);
+                if (!driver.sees(button)) {
+                    driver.wait(0.1f);
+                    continue;
+                }
+                driver.down(0, button);
+                std::ignore = driver.waitUntil([] { return !bannerTurns().empty(); }, held);
+                driver.up(0);
+                driver.frames();
+            }
+            ASSERT_FALSE(bannerTurns().empty());
+            EXPECT_EQ(bannerTurns(), facingSeats.at(game.name));
+        }
+    }
+    EXPECT_EQ(played, 6);
+    EXPECT_TRUE(driver.errors().empty());
 }
 
 } // namespace

@@ -89,7 +89,8 @@ TEST(ResultPanelTest, ItWorksWhilePausedButIgnoresTheTapsThatEndedTheGame) {
 /// A text on the result panel, as it lies on the stage.
 struct Shown {
     std::string text;
-    int facing; ///< The angle that turns it upright, in -90..180.
+    float fontSize; ///< As it lies on the stage, after any shrinking.
+    int facing;     ///< The angle that turns it upright, in -90..180.
     Rect box;
     Rect slab; ///< For a title, the slab under it: the room for its text and 35 more at each end, 144 deep.
 };
@@ -108,10 +109,12 @@ std::vector<Shown> shownOnPanel() {
         const Vec2 up = object.up();
         const int facing = static_cast<int>(std::lround(degrees(std::atan2(-up.x, up.y))));
         const Vec2 position = object.position();
-        shown.push_back({label->text,
-                         facing == -180 ? 180 : facing,
-                         {position, asTurned(label->size() * Vec2(object.scale()), up)},
-                         {position, asTurned({label->style.width + 70, 144}, up)}});
+        shown.push_back(
+            {label->text,
+             label->layout().fontSize * object.scale().x,
+             facing == -180 ? 180 : facing,
+             {position, asTurned(label->size() * Vec2(object.scale()), up)},
+             {position, asTurned(Vec2(label->style.width + 70, 144) * Vec2(object.scale()), up)}});
     }
     return shown;
 }
@@ -129,7 +132,7 @@ bool overlap(const Rect& a, const Rect& b) {
     return glm::all(glm::lessThan(a.min(), b.max())) && glm::all(glm::lessThan(b.min(), a.max()));
 }
 
-TEST(ResultPanelTest, TheHeadlineFacesEverySeatAndNothingOverlapsOrLeavesTheScreen) {
+TEST(ResultPanelTest, TheHeadlineAndReasonFaceEverySeatAndNothingOverlapsOrLeavesTheScreen) {
     Outcome fullest = Outcome::win(3, {5, 3, 7, 0});
     fullest.detail = "A line below the rows, long enough to run across the whole card";
     const Rect screen{.size = Stage::design};
@@ -140,18 +143,24 @@ TEST(ResultPanelTest, TheHeadlineFacesEverySeatAndNothingOverlapsOrLeavesTheScre
         ResultPanel& panel = *made;
         const auto expectFacings = [&](std::vector<int> wanted) {
             std::vector<int> facings;
+            std::vector<int> reasonFacings;
             std::vector<Rect> slabs;
             const std::vector<Shown> shown = shownOnPanel();
             for (const Shown& each : shown) {
                 EXPECT_TRUE(screen.contains(each.box.min()) && screen.contains(each.box.max())) << each.text;
+                EXPECT_GE(each.fontSize, 36) << each.text;
+                if (each.text == fullest.detail)
+                    reasonFacings.push_back(each.facing);
                 if (each.text != fullest.title)
                     continue;
                 facings.push_back(each.facing);
                 slabs.push_back(each.slab);
             }
             std::ranges::sort(facings);
+            std::ranges::sort(reasonFacings);
             std::ranges::sort(wanted);
             EXPECT_EQ(facings, wanted);
+            EXPECT_EQ(reasonFacings, wanted);
             for (std::size_t i = 0; i < shown.size(); ++i)
                 for (std::size_t j = i + 1; j < shown.size(); ++j)
                     EXPECT_FALSE(overlap(shown[i].box, shown[j].box))
@@ -172,13 +181,15 @@ TEST(ResultPanelTest, TheHeadlineFacesEverySeatAndNothingOverlapsOrLeavesTheScre
         game.wait(1);
         expectFacings({0});
         for (const auto& [seats, cardFacing, wanted] :
-             {std::tuple{std::vector{0.f, 180.f}, 0.f, std::vector{0, 180}},
+             {std::tuple{std::vector{0.f, 180.f}, std::optional(0.f), std::vector{0, 180}},
               {{0, 180, -90, 90}, 0, {0, 180, -90, 90}},
               {{-90, 90}, 0, {0, -90, 90}},
-              {{0, 180}, 180, {0, 180}}}) {
+              {{0, 180}, 180, {0, 180}},
+              // With nobody at the near edge, the card faces a seat.
+              {{-90, 90}, std::nullopt, {-90, 90}}}) {
             SCOPED_TRACE(testing::Message()
-                         << "card facing " << cardFacing << ", " << seats.size() << " seats");
-            panel.seat(seats);
+                         << "card facing " << cardFacing.value_or(-1) << ", " << seats.size() << " seats");
+            seatPlayers(scene(), seats);
             panel.show(fullest, cardFacing);
             game.wait(1);
             expectFacings(wanted);

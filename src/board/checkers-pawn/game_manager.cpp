@@ -32,7 +32,7 @@ GameManager::GameManager(MoveController& moves, ui::ResultPanel& result)
         addCard(side, rotated(moves.table().cardPlace, facing(side)));
         facings.push_back(facing(side));
     }
-    result.seat(facings);
+    ui::seatPlayers(scene(), facings);
     moves.changed.add(*this, [this] { refresh(); });
 }
 

@@ -74,7 +74,7 @@ void BoardScene::adopt(cgChessBoardScript& game) {
     game.changed.add([this] {
         frame_.result.close();
         // Seated as the side panel seats the players.
-        frame_.result.seat({0, farFacing(game_->Mode)});
+        ui::seatPlayers(scene(), {0, farFacing(game_->Mode)});
     });
 }
 

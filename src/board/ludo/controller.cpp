@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/input/pointer.h"
 #include "ui/effects.h"
+#include "ui/screen.h"
 #include "ui/sound.h"
 
 #include <fmt/core.h>
@@ -57,7 +58,7 @@ GameScript::GameScript(int players, ui::ResultPanel& result) : match_(players), 
             tokens_.emplace_back(
                 object().child(pieceName({colour, number})).add<Token>(Piece{colour, number}));
     }
-    result.seat(facings);
+    ui::seatPlayers(scene(), facings);
     die_ = object().child("die").add<board::Die>(dieRadius);
     die_->button.clicked.add([this] { DiceRoll(); });
 }
@@ -158,7 +159,7 @@ void GameScript::prompt(const std::string& text) {
 
 Routine GameScript::GameCompletedRoutine(Colour winner) {
     ui::playEffect("common/win", ui::jingleVolume);
-    ui::announce(fmt::format("{} is home!", nameOf(winner)), tintOf(winner));
+    ui::announceToAll(fmt::format("{} is home!", nameOf(winner)), tintOf(winner));
     co_await seconds(resultDelay);
     gameCompletedScreen_.show(outcomeOf(match_, winner));
 }

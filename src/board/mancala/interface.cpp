@@ -25,7 +25,7 @@ GameInterfaceManager::GameInterfaceManager(GameMode mode, ui::ResultPanel& panel
     Object& panel = ui::drawing(*sides_[0].edge, "message", paint).object().at(messagePlace).hide();
     panel.add<ui::PopIn>();
     textMessage_ = ui::label(panel, {}, {0, 0}, {.size = 50, .color = ui::ink, .width = 800});
-    panelEndGame_.seat({sides_[0].facing, sides_[1].facing});
+    ui::seatPlayers(scene(), {sides_[0].facing, sides_[1].facing});
 }
 
 GameInterfaceManager::Side GameInterfaceManager::addSide(Turn player) {

@@ -44,7 +44,7 @@ Routine KazanmaTime::sonuctime(ui::Outcome outcome, bool reachedTarget) {
     if (reachedTarget)
         co_await popWhatIsLeft();
     else
-        ui::announce("Time's up!", ui::thistle, 1.6f);
+        ui::announceToAll("Time's up!", ui::thistle, 1.6f);
     co_await seconds(2);
 
     ui::playEffect(outcome.sound, ui::jingleVolume);

@@ -51,7 +51,7 @@ void buildGame(Scene& scene) {
     party::CountdownClock& clock = party::addClock(ui::pinned(frame.hud, Anchor::top, {0, -60}), kind);
 
     Scoreboard& board = addScoreboard(scene, frame.hud);
-    frame.result.seat(ui::seatFacings(board.players()));
+    ui::seatPlayers(scene, ui::seatFacings(board.players()));
     buildTable(scene, board);
     scene.add("Referee").add<KazanmaTime>(board, clock, frame.result).setUpdateOrder(1);
 }

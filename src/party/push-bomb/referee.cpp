@@ -95,7 +95,7 @@ Routine KimKazandi::showEnd() {
         each->standStill();
     const ui::Outcome end = outcome();
     const bool blinking = solo_ && end.celebrate;
-    ui::announce(end.title, end.tint, panelDelay - 0.2f + (blinking ? 2 * blinks * blinkStep : 0));
+    ui::announceToAll(end.title, end.tint, panelDelay - 0.2f + (blinking ? 2 * blinks * blinkStep : 0));
     ui::playEffect(end.sound, ui::jingleVolume);
     if (blinking)
         co_await blink();

@@ -49,7 +49,7 @@ void buildPlay(Scene& scene) {
     const int players = party::storedPlayers(playersKey);
     const bool solo = players == 1;
     const int count = solo ? party::mostPlayers : players;
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     ui::flatCamera(scene, 5.4f);
     addArena(scene, count);
 

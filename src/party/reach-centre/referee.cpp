@@ -39,7 +39,7 @@ Routine hangisikazandi::celebrate(int winner) {
     const bool solo = butonlar_.size() == 1;
     ui::Outcome outcome = solo ? ui::Outcome::solo(true) : ui::Outcome::win(winner);
     outcome.detail = solo ? "You beat the clock" : "First to the centre";
-    ui::announce(outcome.title, ui::playerTint(winner), solo ? 5.4f : 3.9f, bannerPlace);
+    ui::announceToAll(outcome.title, ui::playerTint(winner), solo ? 5.4f : 3.9f, bannerPlace);
     if (solo) {
         co_await seconds(2);
         ui::playEffect("common/pop-low", volume);
@@ -53,7 +53,7 @@ Routine hangisikazandi::celebrate(int winner) {
 }
 
 Routine hangisikazandi::concede() {
-    ui::announce("Time's up!", ui::plum, 2.2f, bannerPlace);
+    ui::announceToAll("Time's up!", ui::plum, 2.2f, bannerPlace);
     co_await seconds(2.5f);
     ui::playEffect("common/lose", ui::jingleVolume);
     run(party::showResult(result_, ui::Outcome::solo(false, "The clock ran out"), freezeDelay));

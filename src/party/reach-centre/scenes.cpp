@@ -39,7 +39,7 @@ Object& addPlayer(Scene& scene, Object& hud, int player, CentreLook& centre) {
 void buildPlay(Scene& scene) {
     const shell::PlayFrame frame = party::addCornerFrame(scene, menuScene);
     const int players = party::storedPlayers(playersKey);
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     shell::addCountdown(scene).letTouchesThrough();
     party::addClock(party::clockPlace(frame.hud), party::timerControl5).object().setShown(players == 1);
     ui::flatCamera(scene, Stage::design.y / 2 / worldScale);

@@ -34,7 +34,7 @@ void Game1ScoreTime::onFrame() {
 void Game1ScoreTime::timeOut() {
     sonucgirdi_ = true;
     run(character(1).EkstraOlmeEfekti());
-    ui::announce("Time's up!", ui::plum, recountDelay);
+    ui::announceToAll("Time's up!", ui::plum, recountDelay);
     run(sonuctime(false));
 }
 
@@ -45,7 +45,7 @@ void Game1ScoreTime::crown(asilkarakter& winner) {
     for (const Ref<asilkarakter>& each : playerlar_)
         if (each != &winner)
             each->Sonolme();
-    ui::announce("Five stars!", ui::playerTint(winner.player()), recountDelay - 1);
+    ui::announceToAll("Five stars!", ui::playerTint(winner.player()), recountDelay - 1);
     run(sonuctime(true));
 }
 

@@ -68,7 +68,7 @@ void buildPlay(Scene& scene) {
     auto& stars = scene.add("stars").add<RandomYildiz>(chosen);
 
     const int players = party::storedPlayers(playersKey);
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     std::vector<Ref<asilkarakter>> characters;
     for (int player = 1; player <= players; ++player)
         characters.push_back(addPlayer(scene, frame.hud, player, stars));

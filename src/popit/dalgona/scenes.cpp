@@ -111,7 +111,7 @@ void buildGame(Scene& scene) {
     addKitPause(scene, frame);
     Object& table = frame.hud;
     popit::addStationTable(table, players, cloth, paintCloth);
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
 
     const Shape shape = drawShape();
     std::vector<Ref<gameController>> boards;

@@ -86,7 +86,7 @@ void buildGame(Scene& scene) {
         scene, {.menuScene = menuScene, .pauseCorner = players == 1 ? Anchor::topLeft : Anchor::top});
     Object& table = frame.hud;
     popit::addStationTable(table, players, baize, paintBaize);
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     auto& touches = ui::canvas(scene, "Ripples", ui::order::effects).add<TouchLocal>();
 
     const int design = rng().below(designCount);

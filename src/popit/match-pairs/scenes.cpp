@@ -77,7 +77,7 @@ void buildGame(Scene& scene) {
         addTray(scene, player, layout.trays[player - 1], display);
         facings.push_back(angleOf(outwardsFrom(layout.trays[player - 1])) + 90);
     }
-    frame.result.seat(facings);
+    ui::seatPlayers(scene, facings);
     RandomMatchObject(scene, layout.pit, layout.pairs);
 }
 

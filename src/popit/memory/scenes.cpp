@@ -90,7 +90,7 @@ void buildGame(Scene& scene) {
     const int players = std::clamp(store().getInt(playersKey), 1, 4);
     const shell::PlayFrame frame = shell::addPlayFrame(
         scene, {.menuScene = menuScene, .pauseCorner = players > 2 ? Anchor::left : Anchor::topLeft});
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     Drawing& cloth = ui::drawing(frame.hud, "cloth", {});
 
     Table table;

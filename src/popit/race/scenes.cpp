@@ -83,7 +83,7 @@ void buildGame(Scene& scene) {
     shell::addCountdown(scene);
     Object& table = frame.hud;
     popit::addStationTable(table, players, tarmac, paintFinishLine);
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     auto* clock = players == 1 ? &party::addClock(table, party::timerControl2, {212, 430}) : nullptr;
     table.add<PopitFinal>(clock ? addSoloWheels(table) : addRaceWheels(table, players), clock, frame.result);
 }

@@ -30,7 +30,7 @@ void buildMatch(Scene& scene, int players) {
     const shell::PlayFrame frame =
         shell::addPlayFrame(scene, {.menuScene = menuScene, .pauseCorner = Anchor::left});
     shell::addCountdown(scene);
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     std::vector<Ref<ui::ScoreChip>> chips;
     for (int player = 1; player <= players; ++player) {
         const ui::Seat seat = ui::seat(frame.hud, player);

@@ -67,7 +67,7 @@ void buildBoard(Scene& scene) {
     applyMute();
     const bool againstComputer = store().getInt(modeKey) == 1;
     const shell::PlayFrame frame = shell::addPlayFrame(scene, {.menuScene = menuScene});
-    frame.result.seat({facingOf(Side::Violet, againstComputer), facingOf(Side::Black, againstComputer)});
+    ui::seatPlayers(scene, {facingOf(Side::Violet, againstComputer), facingOf(Side::Black, againstComputer)});
     shell::addCountdown(scene);
     frame.pauseButton.clicked.add([] { store().set(boardLockKey, 1); });
     frame.pause.resume->clicked.add([] { store().set(boardLockKey, 0); });

@@ -104,7 +104,7 @@ ui::Outcome timeUpOutcome(const std::array<int, 2>& scores, bool againstComputer
 
 void GameManager::sonsahne() {
     game_over_ = true;
-    ui::announce("Time's up!", ui::thistle, 0.8f);
+    ui::announceToAll("Time's up!", ui::thistle, 0.8f);
     const ui::Outcome outcome = timeUpOutcome(scores_, set_.AI);
     after(1, [this, outcome] { parts_.game_over_panel.show(outcome); });
 }

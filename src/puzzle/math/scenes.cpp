@@ -118,7 +118,7 @@ void buildDuel(Scene& scene) {
     shell::addCountdown(scene);
     // A second player sits across the table.
     const float farFacing = settings.AI ? 0 : 180;
-    frame.result.seat({0, farFacing});
+    ui::seatPlayers(scene, {0, farFacing});
     Object& near = frame.hud.child("desk").at(0, -392);
     Object& far = frame.hud.child("desk").at(0, settings.AI ? 428 : 398).turned(farFacing);
     scene.add("GameManager")

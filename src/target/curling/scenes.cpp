@@ -52,7 +52,7 @@ void buildMatch(Scene& scene) {
     Rink& rink = target::addTable(scene).add<Rink>();
 
     const target::Scoreboard board(frame.hud, target::game2Players(), stonesEach);
-    frame.result.seat(ui::seatFacings(board.players()));
+    ui::seatPlayers(scene, ui::seatFacings(board.players()));
     if (board.solo())
         addProgressBar(frame.hud, board.card(1));
     std::vector<Stone> stones;

@@ -39,7 +39,7 @@ void buildMatch(Scene& scene) {
         {.menuScene = menuScene, .pauseCorner = Anchor::top, .beforeLeaving = kacpuanaltiGame3::ResetGame});
     const int stored = store().getInt(playersKey);
     const target::Scoreboard board(frame.hud, stored == 3 || stored == 4 ? stored : 2, shotsEach);
-    frame.result.seat(ui::seatFacings(board.players()));
+    ui::seatPlayers(scene, ui::seatFacings(board.players()));
     Green& green = target::addTable(scene).add<Green>();
     std::vector<Golfer> golfers;
     for (int player = 1; player <= board.players(); ++player)

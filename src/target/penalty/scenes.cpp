@@ -24,7 +24,7 @@ void buildMatch(Scene& scene) {
     shell::addCountdown(scene);
 
     const int players = target::game2Players();
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     std::vector<Kicker> kickers;
     for (int player = 1; player <= players; ++player)
         kickers.push_back(addKicker(scene, player));

@@ -134,10 +134,10 @@ TEST_F(Mancala, ASideThatRunsOutOfTimeIsNamedAsOnTheBoardAndTheFarSideReadsWhoWo
     ASSERT_TRUE(game.waitForText("Player 2 wins!", 45));
     using testing::Pair;
     EXPECT_THAT(resultTexts(),
-                testing::UnorderedElementsAre(Pair("Player 2 wins!", 0), Pair("Player 2 wins!", 180),
-                                              Pair("Player 2", 0), Pair("0", 0), Pair("Player 1", 0),
-                                              Pair("0", 0), Pair("Player 1 ran out of time.", 0),
-                                              Pair("Menu", 0), Pair("Play again", 0)));
+                testing::UnorderedElementsAre(
+                    Pair("Player 2 wins!", 0), Pair("Player 2 wins!", 180), Pair("Player 2", 0), Pair("0", 0),
+                    Pair("Player 1", 0), Pair("0", 0), Pair("Player 1 ran out of time.", 0),
+                    Pair("Player 1 ran out of time.", 180), Pair("Menu", 0), Pair("Play again", 0)));
 }
 
 TEST_F(Mancala, TheComputerCanBeBeatenAndBeatsAnIdlePlayerOnce) {

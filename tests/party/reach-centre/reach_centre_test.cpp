@@ -1,10 +1,13 @@
 #include "driver/driver.h"
 #include "party/reach-centre/piece.h"
+#include "ui/result_panel.h"
 #include "ui/screen.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 
 namespace thistlecap::reach_centre {
 namespace {
@@ -108,7 +111,14 @@ TEST_F(ReachCentre, TheSameDriveWinsOnEveryLaneAndNoClockRuns) {
         start("4 players", 2);
         game.wait(player == 1 ? 65 : 2.4f);
         driveWell(player, 2);
-        EXPECT_TRUE(game.shows(std::string(ui::playerName(player)) + " wins!"));
+        const std::string news = std::string(ui::playerName(player)) + " wins!";
+        EXPECT_TRUE(game.shows(news));
+        // Those across the table read the banner too: upright, 1, and upside down, -1.
+        std::multiset<long> ways;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->text == news && !label->object().getInParents<ui::ResultPanel>())
+                ways.insert(std::lround(label->object().up().y));
+        EXPECT_EQ(ways, (std::multiset<long>{-1, 1}));
         game.wait(1.1f);
         EXPECT_EQ(piece(player).state(), State::Gone);
     }

@@ -113,7 +113,7 @@ TEST_F(TicTacToe, TheWinnersRowComesFirst) {
     }
     ASSERT_TRUE(game.waitForText("O wins!"));
     std::vector<std::string> values;
-    for (const Object* row : game.object("outcome").children())
+    for (const Object* row : game.object("table").children())
         values.push_back(row->getInChildren<Label>()->text);
     ASSERT_EQ(values.size(), 3u) << "two rows, and why it ended";
     EXPECT_NE(values[0], "0");

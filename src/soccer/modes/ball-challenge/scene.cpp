@@ -140,7 +140,7 @@ void buildBallChallenge(Scene& scene) {
     party::CountdownClock& clock =
         party::addClock(ui::pinned(frame.hud, Anchor::top, {0, -56}), GameManagerSBallChallage());
     auto& referee = scene.add("Referee").add<SkorGoster>(clock, frame.result);
-    frame.result.seat(ui::seatFacings(players));
+    ui::seatPlayers(scene, ui::seatFacings(players));
     for (int player = 1; player <= players; ++player) {
         referee.zoneCounts.emplace_back(addZone(scene, player, players));
         if (players == 2) {

@@ -47,7 +47,7 @@ void SkorGoster1::onFrame() {
         return;
     skoryazdir_ = true;
     if (!decidedByPieces())
-        ui::announce("Time's up!", ui::thistle, 2);
+        ui::announceToAll("Time's up!", ui::thistle, 2);
     if (manager_.fixture.players != 2) // Two play on until the freeze.
         finished = true;
     if (!manager_.fixture.solo())
@@ -60,7 +60,7 @@ Routine SkorGoster1::matchEnd() {
     // Two play on through the wait, and the other may still draw level.
     const ui::Outcome early = ui::Outcome::highestWins(scores());
     if (manager_.fixture.players > 2 && decidedByPieces() && early.celebrate)
-        ui::announce(early.title, early.tint, 2.6f);
+        ui::announceToAll(early.title, early.tint, 2.6f);
     co_await seconds(3);
     ui::Outcome outcome = ui::Outcome::highestWins(scores());
     // What the numbers count: alone, or after who tied on them ("Red and Blue tie on 3 pieces left").

@@ -43,7 +43,7 @@ Routine sirakod1::spin() {
     }
     manager_.state().round = sira + 1;
     manager_.setEnabled(true);
-    ui::floatText(std::string(ui::playerName(sira + 1)) + " starts", {0, 0}, ui::playerTint(sira + 1).top);
+    ui::announceToAll(std::string(ui::playerName(sira + 1)) + " starts", ui::playerTint(sira + 1));
     object().hide();
 }
 

@@ -141,7 +141,7 @@ void buildKnockout(Scene& scene) {
     auto& manager = controller.add<GlobalGameManager>();
     controller.add<MatchSounds>(manager);
     auto& referee = controller.add<SkorGoster1>(manager, frame.result);
-    frame.result.seat(ui::seatFacings(manager.fixture.players));
+    ui::seatPlayers(scene, ui::seatFacings(manager.fixture.players));
     frame.hud.add<KnockoutScoreboard>(manager, referee, controller.add<TimeWarnings>(manager));
 
     const KnockoutLayout layout = knockoutLayout(manager.fixture.players);
