@@ -39,7 +39,8 @@ void addRow(Object& parent, const Outcome::Row& row, float y) {
     Object& line = drawing(parent, "row", paint).object().at(0, y);
     if (!row.name.empty())
         label(line, row.name, {-254, 0}, {.size = 48, .color = ink, .align = Align::Left, .width = 450});
-    label(line, row.value, {284, 0}, {.size = 54, .color = ink, .width = 130});
+    // The card may be turned to a side or the far edge, and is read from across it too.
+    label(line, row.value, {284, 0}, {.size = 54, .color = ink, .width = 130, .dieMark = true});
 }
 
 /// A face on a big piece: crowned and beaming after a win, and glum otherwise.

@@ -92,7 +92,8 @@ struct Shown {
     float fontSize; ///< As it lies on the stage, after any shrinking.
     int facing;     ///< The angle that turns it upright, in -90..180.
     Rect box;
-    Rect slab; ///< For a title, the slab under it: the room for its text and 35 more at each end, 144 deep.
+    Rect slab;   ///< For a title, the slab under it: the room for its text and 35 more at each end, 144 deep.
+    bool marked; ///< A lone 6 or 9 would carry a die's bar.
 };
 
 /// A size on the stage, of something turned a quarter turn or not at all.
@@ -109,12 +110,12 @@ std::vector<Shown> shownOnPanel() {
         const Vec2 up = object.up();
         const int facing = static_cast<int>(std::lround(degrees(std::atan2(-up.x, up.y))));
         const Vec2 position = object.position();
-        shown.push_back(
-            {label->text,
-             label->layout().fontSize * object.scale().x,
-             facing == -180 ? 180 : facing,
-             {position, asTurned(label->size() * Vec2(object.scale()), up)},
-             {position, asTurned(Vec2(label->style.width + 70, 144) * Vec2(object.scale()), up)}});
+        shown.push_back({label->text,
+                         label->layout().fontSize * object.scale().x,
+                         facing == -180 ? 180 : facing,
+                         {position, asTurned(label->size() * Vec2(object.scale()), up)},
+                         {position, asTurned(Vec2(label->style.width + 70, 144) * Vec2(object.scale()), up)},
+                         label->style.dieMark});
     }
     return shown;
 }
@@ -149,6 +150,9 @@ TEST(ResultPanelTest, TheHeadlineAndReasonFaceEverySeatAndNothingOverlapsOrLeave
             for (const Shown& each : shown) {
                 EXPECT_TRUE(screen.contains(each.box.min()) && screen.contains(each.box.max())) << each.text;
                 EXPECT_GE(each.fontSize, 36) << each.text;
+                // Whichever way the card is turned, somebody reads its numbers upside down.
+                if (std::ranges::all_of(each.text, [](char c) { return c >= '0' && c <= '9'; }))
+                    EXPECT_TRUE(each.marked) << each.text;
                 if (each.text == fullest.detail)
                     reasonFacings.push_back(each.facing);
                 if (each.text != fullest.title)
