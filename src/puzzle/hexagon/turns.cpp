@@ -136,7 +136,10 @@ Routine HexagonController::gameoverWinScene(Side winner) {
     if (winner == Side::None)
         ui::playEffect("common/draw", ui::jingleVolume);
     view_.celebrate(winner);
-    ui::announce(outcome.title, outcome.tint, 3.4f).turned(facing);
+    if (winner == Side::None)
+        ui::announceToAll(outcome.title, outcome.tint, 3.4f); // A draw is news to both.
+    else
+        ui::announce(outcome.title, outcome.tint, 3.4f).turned(facing);
     for (const float pause : {0.45f, 1.45f, 1.45f}) {
         co_await seconds(pause);
         ui::playEffect("common/sparkle", 0.25f);
