@@ -52,7 +52,8 @@ void Referee::stopBoards() {
 
 Routine Referee::LoseEfet() {
     boards_.front()->sheet.shadeTo(lostGrey, 1);
-    popit::addVerdict(object(), "Time's up!", ui::thistle, boards_.front()->sheet.object().position());
+    popit::addVerdict(object(), GameOverPanel_, "Time's up!", ui::thistle,
+                      boards_.front()->sheet.object().position());
     ui::playEffect("common/lose", ui::jingleVolume);
     co_await seconds(3);
     GameOverPanel_.show(
@@ -69,25 +70,24 @@ Routine Referee::GameOver(int winner) {
     tween::punchScale(sheet.object(), Vec3(0.08f), 1.5f, 4);
     popit::showerWithStars(object(), sheet.object().position(), 260 * sheet.object().scale().x);
 
-    // Red's banner goes up a while before the panel; those of the others come with it.
+    // Red's banner goes up a while before the panel. Those of the others would come with it, which takes
+    // their place.
     if (winner == 1)
-        showBanner(winner);
+        showBanner();
     co_await seconds(winner == 1 ? 3 : 2);
-    if (winner != 1)
-        showBanner(winner);
     if (GameOverPanel_.isOpen())
         co_return;
     GameOverPanel_.show((clock_ ? ui::Outcome::solo(true, tally()) : raceOutcome(winner)).silent());
     store().set(resultSoundKey, 1);
 }
 
-void Referee::showBanner(int player) {
-    const Vec2 place = boards_[player - 1]->sheet.object().position();
+void Referee::showBanner() {
+    const Vec2 place = boards_.front()->sheet.object().position();
     if (clock_)
-        popit::addVerdict(object(), "All popped!", ui::green, place);
+        popit::addVerdict(object(), GameOverPanel_, "All popped!", ui::green, place);
     else
-        popit::addWinnersVerdict(object(), popit::stationsFor(static_cast<int>(boards_.size()))[player - 1],
-                                 place);
+        popit::addWinnersVerdict(object(), GameOverPanel_,
+                                 popit::stationsFor(static_cast<int>(boards_.size())).front(), place);
 }
 
 std::string Referee::tally() const {

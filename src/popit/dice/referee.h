@@ -19,7 +19,8 @@ private:
     void stopBoards();
     Routine LoseEfet();
     Routine GameOver(int winner);
-    void showBanner(int player);
+    /// Red's, or the lone player's.
+    void showBanner();
     std::string tally() const;
     ui::Outcome raceOutcome(int winner) const;
 

@@ -40,7 +40,8 @@ void PopitFinal::judgeRace() {
         left.push_back(wheel.remaining());
         if (wheel.finished()) {
             celebrate(wheel);
-            popit::addWinnersVerdict(object(), station, station.place({0, station.area.size.y / 2 - 90}));
+            popit::addWinnersVerdict(object(), GameOverMenu_, station,
+                                     station.place({0, station.area.size.y / 2 - 90}));
         } else {
             wheel.showLost();
         }
@@ -78,7 +79,7 @@ void PopitFinal::judgeSolo() {
         clock_->finish();
         for (const Ref<Wheel>& wheel : wheels_)
             celebrate(*wheel);
-        popit::addVerdict(object(), "All popped!", ui::green, {0, 0});
+        popit::addVerdict(object(), GameOverMenu_, "All popped!", ui::green, {0, 0});
         run(finishzamani(ui::Outcome::solo(true, fmt::format("{} of {} bubbles", pops, goal))));
     } else if (clock_->finished()) {
         close();
@@ -109,7 +110,7 @@ Routine PopitFinal::finishzamani(ui::Outcome outcome) {
 
 Routine PopitFinal::finishzamaniTimer(ui::Outcome outcome) {
     ui::playEffect("common/time-up", volume);
-    popit::addVerdict(object(), "Time's up!", ui::thistle, {0, 0});
+    popit::addVerdict(object(), GameOverMenu_, "Time's up!", ui::thistle, {0, 0});
     co_await seconds(3);
     showResult(outcome);
 }

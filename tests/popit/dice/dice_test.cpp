@@ -138,6 +138,7 @@ TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
         EXPECT_TRUE(game.shows(title));
         EXPECT_TRUE(game.shows(std::string(ui::playerName(winner)) +
                                " cleared their board first.\nBubbles popped on each board"));
+        EXPECT_FALSE(game.sees("verdict")) << players << ": the card takes the place of every banner";
     }
     EXPECT_EQ(game.timesPlayed("common/win"), 3);
 }

@@ -80,6 +80,7 @@ TEST_F(PopitRace, TheFirstToFiftyWinsForGood) {
         EXPECT_TRUE(scene().find<ui::ResultPanel>());
         EXPECT_TRUE(game.shows(title));
         EXPECT_FALSE(game.shows("Red wins!"));
+        EXPECT_FALSE(game.sees("verdict")) << players << ": the card takes the place of every banner";
         game.press("Play again");
         EXPECT_EQ(wheel(winner).remaining(), 50);
     }
