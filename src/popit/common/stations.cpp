@@ -13,7 +13,22 @@ constexpr Rect field{{0, 4}, {1864, 1016}};
 constexpr float rimWidth = 18;
 constexpr float matMargin = 12;
 
-Object& addBanner(Object& canvas, std::string text, Tint tint, Vec2 place, float facing) {
+/// Hides its object as the card opens, in the frame that it does.
+class GivesWayToCard : public Component {
+public:
+    explicit GivesWayToCard(const ui::Panel& card) : card_(card) {}
+
+private:
+    void onLateFrame() override {
+        if (!card_ || card_->isOpen())
+            object().hide();
+    }
+
+    Ref<const ui::Panel> card_;
+};
+
+Object& addBanner(Object& canvas, const ui::Panel& card, std::string text, Tint tint, Vec2 place,
+                  float facing) {
     const TextStyle style{.size = 80, .color = ui::textOn(tint.top)};
     const Rect face{.size = {measureText(text, style).x + 110, 130}};
     Object& banner = canvas.child("verdict").at(place).turned(facing);
@@ -23,6 +38,7 @@ Object& addBanner(Object& canvas, std::string text, Tint tint, Vec2 place, float
     });
     ui::label(banner, std::move(text), {0, 0}, style);
     banner.add<ui::PopIn>();
+    banner.add<GivesWayToCard>(card);
     return banner;
 }
 
@@ -71,13 +87,17 @@ void showerWithStars(Object& canvas, Vec2 centre, float radius) {
                       .spin = {-200, 200}});
 }
 
-Object& addVerdict(Object& canvas, std::string text, Tint tint, Vec2 place, float facing) {
-    return addBanner(canvas, std::move(text), tint, place, facing);
+Object& addVerdict(Object& canvas, const ui::Panel& card, std::string text, Tint tint, Vec2 place,
+                   float facing) {
+    return addBanner(canvas, card, std::move(text), tint, place, facing);
 }
 
-Object& addWinnersVerdict(Object& canvas, const Station& station, Vec2 place) {
-    Object& banner =
-        addBanner(canvas, ui::Outcome::win(station.player).title, station.tint(), place, station.facing());
+Object& addWinnersVerdict(Object& canvas, const ui::Panel& card, const Station& station, Vec2 place,
+                          bool tie) {
+    if (tie)
+        return addBanner(canvas, card, "A tie!", station.tint(), place, station.facing());
+    Object& banner = addBanner(canvas, card, ui::Outcome::win(station.player).title, station.tint(), place,
+                               station.facing());
     ui::picture(banner, "common/crown", {0, 126}, 160);
     return banner;
 }

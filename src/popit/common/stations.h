@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "ui/panel.h"
 #include "ui/theme.h"
 
 // A table at which everybody plays at once, each with a toy of their own.
@@ -29,9 +30,13 @@ int storedPlayerCount(const char* key);
 void addStationTable(Object& canvas, int players, Color surface, std::function<void(Painter&)> paintPattern);
 /// Throws stars from a winner's toy of this radius, at a point of the stage, until the scene ends.
 void showerWithStars(Object& canvas, Vec2 centre, float radius);
-/// A banner that stays. It is added last to the canvas, so it lies over the toys.
-Object& addVerdict(Object& canvas, std::string text, Tint tint, Vec2 place, float facing = 0);
-/// The banner of a player who has won against others, with a crown.
-Object& addWinnersVerdict(Object& canvas, const Station& station, Vec2 place);
+/// A banner that stays until the result card opens: the card says it all again, and would cover some of it.
+/// It is added last to the canvas, so it lies over the toys.
+Object& addVerdict(Object& canvas, const ui::Panel& card, std::string text, Tint tint, Vec2 place,
+                   float facing = 0);
+/// The banner of a player who has won against others, with a crown; or "A tie!", if others finished in the
+/// same moment.
+Object& addWinnersVerdict(Object& canvas, const ui::Panel& card, const Station& station, Vec2 place,
+                          bool tie = false);
 
 } // namespace thistlecap::popit

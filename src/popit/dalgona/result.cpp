@@ -79,7 +79,7 @@ void DalgonaCandyGameOverControl::onFrame() {
 
 void DalgonaCandyGameOverControl::showWin() {
     if (clock_) {
-        banners_.emplace_back(popit::addVerdict(object(), "Cut out!", ui::green, soloBannerPlace));
+        popit::addVerdict(object(), GameOverPanel_, "Cut out!", ui::green, soloBannerPlace);
         run(winTime(ui::Outcome::solo(true, fmt::format("You cut out all {} dots in time.", dots())),
                     winSound));
         return;
@@ -89,10 +89,7 @@ void DalgonaCandyGameOverControl::showWin() {
     const std::vector<popit::Station> stations = popit::stationsFor(players());
     for (const int player : whowinDalgona_) {
         const popit::Station& station = stations[player - 1];
-        const Vec2 place = verdictPlace(station);
-        banners_.emplace_back(
-            tie ? popit::addVerdict(object(), "A tie!", station.tint(), place, station.facing())
-                : popit::addWinnersVerdict(object(), station, place));
+        popit::addWinnersVerdict(object(), GameOverPanel_, station, verdictPlace(station), tie);
     }
     std::vector<int> cut;
     for (const Ref<gameController>& board : boards_)
@@ -109,8 +106,8 @@ void DalgonaCandyGameOverControl::showAllBroken() {
     const int cut = boards_.front()->progress();
     if (clock_) {
         const bool timeUp = clock_->secondsLeft() <= 0;
-        banners_.emplace_back(
-            popit::addVerdict(object(), timeUp ? "Time's up!" : "It broke!", ui::thistle, soloBannerPlace));
+        popit::addVerdict(object(), GameOverPanel_, timeUp ? "Time's up!" : "It broke!", ui::thistle,
+                          soloBannerPlace);
         const std::string detail =
             fmt::format("{} after {} of {} dots.", timeUp ? "Time ran out" : "The candy broke", cut, dots());
         run(winTime(ui::Outcome::solo(false, detail), "common/lose"));
@@ -118,8 +115,8 @@ void DalgonaCandyGameOverControl::showAllBroken() {
     }
     // Each player reads it at their own edge, where a winner's banner would be.
     for (const popit::Station& station : popit::stationsFor(players()))
-        banners_.emplace_back(
-            popit::addVerdict(object(), "All broken!", ui::thistle, verdictPlace(station), station.facing()));
+        popit::addVerdict(object(), GameOverPanel_, "All broken!", ui::thistle, verdictPlace(station),
+                          station.facing());
     ui::Outcome outcome = ui::Outcome::draw();
     outcome.detail = "Every candy broke before it was cut out.";
     outcome.rows = rows();
@@ -130,9 +127,6 @@ Routine DalgonaCandyGameOverControl::winTime(ui::Outcome outcome, Clip sound) {
     teksefer_ = true;
     co_await seconds(3);
     ui::playEffect(sound, ui::jingleVolume);
-    // The panel says it all again, and would cover some of them.
-    for (const Ref<Object>& banner : banners_)
-        banner->hide();
     GameOverPanel_.show(outcome.silent());
 }
 

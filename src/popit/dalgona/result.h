@@ -27,7 +27,7 @@ private:
     void onWon(const gameController& winner);
     void showWin();
     void showAllBroken();
-    /// Opens the panel 3 s later, in place of the banners.
+    /// Opens the panel 3 s later, which takes the banners' place.
     Routine winTime(ui::Outcome outcome, Clip sound);
     int players() const { return static_cast<int>(boards_.size()); }
     bool isWinner(int player) const {
@@ -44,7 +44,6 @@ private:
     party::CountdownClock* clock_;
     ui::ResultPanel& GameOverPanel_;
     std::vector<bool> brokeItself_; // By its own player's haste, or the clock.
-    std::vector<Ref<Object>> banners_;
     /// Those who finished in the frame of the first finish: more than one is a tie.
     std::vector<int> whowinDalgona_;
     bool locked_ = false;   // The boards take no more taps.

@@ -35,13 +35,15 @@ void Referee::onFrame() {
         run(LoseEfet());
         return;
     }
-    // Boards that are cleared in the same frame all win.
+    // Boards that are cleared in the same frame tie. Every pop of this frame has landed by now.
+    std::vector<int> winners;
     for (int player = 1; player <= std::ssize(boards_); ++player)
-        if (boards_[player - 1]->cleared()) {
-            if (!decided_)
-                stopBoards();
-            run(GameOver(player));
-        }
+        if (boards_[player - 1]->cleared())
+            winners.push_back(player);
+    if (winners.empty())
+        return;
+    stopBoards();
+    run(GameOver(std::move(winners)));
 }
 
 void Referee::stopBoards() {
@@ -52,55 +54,59 @@ void Referee::stopBoards() {
 
 Routine Referee::LoseEfet() {
     boards_.front()->sheet.shadeTo(lostGrey, 1);
-    popit::addVerdict(object(), "Time's up!", ui::thistle, boards_.front()->sheet.object().position());
+    popit::addVerdict(object(), GameOverPanel_, "Time's up!", ui::thistle,
+                      boards_.front()->sheet.object().position());
     ui::playEffect("common/lose", ui::jingleVolume);
     co_await seconds(3);
     GameOverPanel_.show(
         ui::Outcome::timeRanOut(boards_.front()->pops(), bubblesPerBoard, "bubbles popped").silent());
 }
 
-Routine Referee::GameOver(int winner) {
+Routine Referee::GameOver(std::vector<int> winners) {
     if (clock_)
         clock_->finish();
     store().set(gameOverKey, 1);
     store().set(glitterKey, 1);
-    Sheet& sheet = boards_[winner - 1]->sheet;
-    sheet.shadeTo(white, 0.1f);
-    tween::punchScale(sheet.object(), Vec3(0.08f), 1.5f, 4);
-    popit::showerWithStars(object(), sheet.object().position(), 260 * sheet.object().scale().x);
+    for (const int winner : winners) {
+        Sheet& sheet = boards_[winner - 1]->sheet;
+        sheet.shadeTo(white, 0.1f);
+        tween::punchScale(sheet.object(), Vec3(0.08f), 1.5f, 4);
+        popit::showerWithStars(object(), sheet.object().position(), 260 * sheet.object().scale().x);
+    }
 
-    // Red's banner goes up a while before the panel; those of the others come with it.
-    if (winner == 1)
-        showBanner(winner);
-    co_await seconds(winner == 1 ? 3 : 2);
-    if (winner != 1)
-        showBanner(winner);
-    if (GameOverPanel_.isOpen())
-        co_return;
-    GameOverPanel_.show((clock_ ? ui::Outcome::solo(true, tally()) : raceOutcome(winner)).silent());
+    // Red's banner goes up a while before the panel. Those of the others would come with it, which takes
+    // their place.
+    const bool redAlone = winners.back() == 1;
+    if (winners.front() == 1)
+        showBanner(!redAlone);
+    co_await seconds(redAlone ? 3 : 2);
+    GameOverPanel_.show((clock_ ? ui::Outcome::solo(true, tally()) : raceOutcome(winners)).silent());
     store().set(resultSoundKey, 1);
 }
 
-void Referee::showBanner(int player) {
-    const Vec2 place = boards_[player - 1]->sheet.object().position();
+void Referee::showBanner(bool tie) {
+    const Vec2 place = boards_.front()->sheet.object().position();
     if (clock_)
-        popit::addVerdict(object(), "All popped!", ui::green, place);
+        popit::addVerdict(object(), GameOverPanel_, "All popped!", ui::green, place);
     else
-        popit::addWinnersVerdict(object(), popit::stationsFor(static_cast<int>(boards_.size()))[player - 1],
-                                 place);
+        popit::addWinnersVerdict(object(), GameOverPanel_,
+                                 popit::stationsFor(static_cast<int>(boards_.size())).front(), place, tie);
 }
 
 std::string Referee::tally() const {
     return fmt::format("{} of {} bubbles", boards_.front()->pops(), bubblesPerBoard);
 }
 
-ui::Outcome Referee::raceOutcome(int winner) const {
+ui::Outcome Referee::raceOutcome(const std::vector<int>& winners) const {
     std::vector<int> scores;
     for (const Ref<PopitObje>& board : boards_)
         scores.push_back(board->pops());
-    ui::Outcome outcome = ui::Outcome::win(winner, scores);
-    outcome.detail =
-        fmt::format("{} cleared their board first.\nBubbles popped on each board", ui::playerName(winner));
+    // Only the boards that were cleared have popped them all.
+    ui::Outcome outcome = ui::Outcome::highestWins(scores);
+    outcome.detail = winners.size() > 1
+                         ? fmt::format("{} bubbles, cleared at once.", outcome.detail)
+                         : fmt::format("{} cleared their board first.", ui::playerName(winners.front()));
+    outcome.detail += "\nBubbles popped on each board";
     return outcome;
 }
 

@@ -18,10 +18,12 @@ private:
     void onFrame() override;
     void stopBoards();
     Routine LoseEfet();
-    Routine GameOver(int winner);
-    void showBanner(int player);
+    /// `winners` cleared their boards in one frame, in the order of their players.
+    Routine GameOver(std::vector<int> winners);
+    /// Red's, or the lone player's.
+    void showBanner(bool tie);
     std::string tally() const;
-    ui::Outcome raceOutcome(int winner) const;
+    ui::Outcome raceOutcome(const std::vector<int>& winners) const;
 
     std::vector<Ref<PopitObje>> boards_;
     party::CountdownClock* clock_;

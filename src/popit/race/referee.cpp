@@ -33,23 +33,29 @@ void PopitFinal::judgeRace() {
     if (first == wheels_.end())
         return;
     close();
-    // The rows count down as the hubs do.
+    // Wheels finished in the same frame tie. Every pop of this frame has landed by now.
+    const bool tie = std::ranges::count_if(wheels_, [](const auto& wheel) { return wheel->finished(); }) > 1;
+    std::vector<int> pops;
     std::vector<int> left;
     for (const popit::Station& station : popit::stationsFor(static_cast<int>(wheels_.size()))) {
         Wheel& wheel = *wheels_[station.player - 1];
+        pops.push_back(wheel.pops());
         left.push_back(wheel.remaining());
         if (wheel.finished()) {
             celebrate(wheel);
-            popit::addWinnersVerdict(object(), station, station.place({0, station.area.size.y / 2 - 90}));
+            popit::addWinnersVerdict(object(), GameOverMenu_, station,
+                                     station.place({0, station.area.size.y / 2 - 90}), tie);
         } else {
             wheel.showLost();
         }
     }
     const int winner = static_cast<int>(first - wheels_.begin()) + 1;
-    ui::Outcome outcome = ui::Outcome::win(winner);
-    outcome.rows = ui::Outcome::fewestFirst(left, winner);
-    outcome.detail = fmt::format("{} popped all {} first.\nBubbles left on each wheel",
-                                 ui::playerName(winner), (*first)->pops());
+    ui::Outcome outcome = ui::Outcome::highestWins(pops);
+    // The rows count down as the hubs do.
+    outcome.rows = ui::Outcome::fewestFirst(left, tie ? 0 : winner);
+    outcome.detail = tie ? fmt::format("{} pops, made in the same moment.", outcome.detail)
+                         : fmt::format("{} popped all {} first.", ui::playerName(winner), (*first)->pops());
+    outcome.detail += "\nBubbles left on each wheel";
     run(finishzamani(std::move(outcome)));
 }
 
@@ -78,7 +84,7 @@ void PopitFinal::judgeSolo() {
         clock_->finish();
         for (const Ref<Wheel>& wheel : wheels_)
             celebrate(*wheel);
-        popit::addVerdict(object(), "All popped!", ui::green, {0, 0});
+        popit::addVerdict(object(), GameOverMenu_, "All popped!", ui::green, {0, 0});
         run(finishzamani(ui::Outcome::solo(true, fmt::format("{} of {} bubbles", pops, goal))));
     } else if (clock_->finished()) {
         close();
@@ -109,7 +115,7 @@ Routine PopitFinal::finishzamani(ui::Outcome outcome) {
 
 Routine PopitFinal::finishzamaniTimer(ui::Outcome outcome) {
     ui::playEffect("common/time-up", volume);
-    popit::addVerdict(object(), "Time's up!", ui::thistle, {0, 0});
+    popit::addVerdict(object(), GameOverMenu_, "Time's up!", ui::thistle, {0, 0});
     co_await seconds(3);
     showResult(outcome);
 }

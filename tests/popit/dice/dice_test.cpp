@@ -138,8 +138,50 @@ TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
         EXPECT_TRUE(game.shows(title));
         EXPECT_TRUE(game.shows(std::string(ui::playerName(winner)) +
                                " cleared their board first.\nBubbles popped on each board"));
+        EXPECT_FALSE(game.sees("verdict")) << players << ": the card takes the place of every banner";
     }
     EXPECT_EQ(game.timesPlayed("common/win"), 3);
+}
+
+TEST_F(PopitDice, BoardsClearedInOneFrameTieAndEveryPopOfThatFrameCounts) {
+    struct Finish {
+        const char* players;
+        std::vector<int> lastPop; // Boards one bubble short, which are cleared in the one frame.
+        int alsoPopped;           // A board that pops a bubble in that frame, or 0.
+        const char* tie;
+    };
+    for (const auto& [players, lastPop, alsoPopped, tie] :
+         {Finish{"2 players", {1, 2}, 0, "Both tie"}, Finish{"4 players", {1, 3}, 2, "Red and Yellow tie"}}) {
+        begin(players);
+        std::vector<int> fingers = lastPop;
+        for (const int player : lastPop)
+            playTo(player, bubblesPerBoard - 1);
+        if (alsoPopped) {
+            playTo(alsoPopped, 5);
+            fingers.push_back(alsoPopped);
+        }
+        for (const int player : fingers)
+            if (!board(player).zaratti())
+                roll(player);
+        for (std::size_t finger = 0; finger < fingers.size(); ++finger)
+            game.down(static_cast<int>(finger), bubblesUp(fingers[finger]).front());
+        game.frames();
+        for (std::size_t finger = 0; finger < fingers.size(); ++finger)
+            game.up(static_cast<int>(finger));
+        game.frames();
+        EXPECT_TRUE(game.sees("A tie!")) << tie;
+        game.wait(2);
+
+        EXPECT_TRUE(scene().find<ui::ResultPanel>()) << tie;
+        EXPECT_TRUE(game.shows("It's a draw!")) << tie;
+        EXPECT_TRUE(game.shows(std::string(tie) + " on 24 bubbles, cleared at once.\n"
+                                                  "Bubbles popped on each board"));
+        for (int player = 1; player <= 4; ++player)
+            EXPECT_FALSE(game.shows(std::string(ui::playerName(player)) + " wins!")) << tie;
+        EXPECT_FALSE(game.sees("verdict")) << tie;
+    }
+    EXPECT_EQ(board(2).pops(), 6) << "Blue's pop in the frame of the finish counts";
+    EXPECT_TRUE(game.shows("6"));
 }
 
 } // namespace

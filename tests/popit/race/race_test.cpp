@@ -80,9 +80,33 @@ TEST_F(PopitRace, TheFirstToFiftyWinsForGood) {
         EXPECT_TRUE(scene().find<ui::ResultPanel>());
         EXPECT_TRUE(game.shows(title));
         EXPECT_FALSE(game.shows("Red wins!"));
+        EXPECT_FALSE(game.sees("verdict")) << players << ": the card takes the place of every banner";
         game.press("Play again");
         EXPECT_EQ(wheel(winner).remaining(), 50);
     }
+}
+
+TEST_F(PopitRace, WheelsFinishedInOneFrameTieAndEveryPopOfThatFrameCounts) {
+    begin("4 players");
+    pop("Red wheel", 49);
+    pop("Green wheel", 49);
+    pop("Blue wheel", 20);
+    int finger = 0;
+    for (const char* name : {"Red wheel", "Green wheel", "Blue wheel"})
+        game.down(finger++, bubbleOf(name));
+    game.frames();
+    for (finger = 0; finger < 3; ++finger)
+        game.up(finger);
+    game.frames();
+    EXPECT_EQ(std::ranges::count(game.captions(), "A tie!"), 2);
+    ASSERT_TRUE(game.waitForText("Play again", 6));
+    EXPECT_TRUE(game.shows("It's a draw!"));
+    EXPECT_TRUE(
+        game.shows("Red and Green tie on 50 pops, made in the same moment.\nBubbles left on each wheel"));
+    for (const char* title : {"Red wins!", "Green wins!"})
+        EXPECT_FALSE(game.shows(title));
+    EXPECT_EQ(wheel("Blue wheel").remaining(), 29) << "Blue's pop in the frame of the finish counts";
+    EXPECT_TRUE(game.shows("29"));
 }
 
 // Each row reads as its hub does: the pops that are still needed.
