@@ -19,14 +19,14 @@ std::string calledOf(int player, const Outcome::Names& names) {
     return name.empty() ? playerName(player) : name;
 }
 
-/// Who shares the top score, as in "Red and Yellow tie on 11".
-std::string tieOf(const std::vector<int>& scores, const Outcome::Names& names) {
+/// Who shares the top score, as in "Red and Yellow tie on 11 points".
+std::string tieOf(const std::vector<int>& scores, const Outcome::Names& names, const Outcome::Count& count) {
     const int best = *std::max_element(scores.begin(), scores.end());
     std::vector<int> tied;
     for (int player = 1; player <= std::ssize(scores); ++player)
         if (scores[player - 1] == best)
             tied.push_back(player);
-    const std::string on = " on " + std::to_string(best);
+    const std::string on = " on " + count.of(best);
     if (tied.size() == scores.size())
         return (tied.size() == 2 ? "Both tie" : "Everyone ties") + on;
     std::string who = calledOf(tied.front(), names);
@@ -55,6 +55,11 @@ std::vector<Outcome::Row> ranking(const std::vector<int>& scores, const Outcome:
 
 } // namespace
 
+std::string Outcome::Count::of(int number) const {
+    const std::string& unit = number == 1 && !one.empty() ? one : many;
+    return unit.empty() ? std::to_string(number) : std::to_string(number) + " " + unit;
+}
+
 Outcome Outcome::win(int player, const std::vector<int>& scores, const Names& names) {
     return {.title = calledOf(player, names) + " wins!",
             .tint = playerTint(player),
@@ -67,16 +72,25 @@ Outcome Outcome::draw(const std::vector<int>& scores, const Names& names) {
     return {.title = "It's a draw!", .sound = "common/draw", .rows = ranking(scores, names)};
 }
 
-Outcome Outcome::highestWins(const std::vector<int>& scores, const Names& names) {
+Outcome Outcome::highestWins(const std::vector<int>& scores, const Count& count, const Names& names) {
     const auto best = std::max_element(scores.begin(), scores.end());
     if (best == scores.end())
         return draw();
     if (std::count(scores.begin(), scores.end(), *best) > 1) {
         Outcome tie = draw(scores, names);
-        tie.detail = tieOf(scores, names);
+        tie.detail = tieOf(scores, names, count);
         return tie;
     }
-    return win(static_cast<int>(best - scores.begin()) + 1, scores, names);
+    Outcome won = win(static_cast<int>(best - scores.begin()) + 1, scores, names);
+    won.detail = count.caption;
+    return won;
+}
+
+Outcome Outcome::highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,
+                                       const Names& names) {
+    Outcome outcome = highestWins(scores, count, names);
+    outcome.detail = "Time ran out: " + (outcome.celebrate ? "most " + count.many : outcome.detail);
+    return outcome;
 }
 
 Outcome Outcome::solo(bool won, std::string detail, const std::vector<int>& scores, const Names& names) {

@@ -30,13 +30,32 @@ struct Outcome {
     /// colours. Each row then shows its player's name.
     using Names = std::vector<std::string>;
 
+    /// What a game's scores count, for the lines that name them.
+    struct Count {
+        std::string one;     ///< After 1, as "hole".
+        std::string many;    ///< After any other number, as "holes".
+        std::string caption; ///< Below a win's rows, as "Holes sunk".
+
+        /// "1 hole", "2 holes".
+        std::string of(int number) const;
+        /// "First to 5 holes".
+        std::string firstTo(int target) const { return "First to " + of(target); }
+    };
+
     // `scores` are those of players 1, 2 and so on, and may be left out.
 
     /// "Blue wins!", with the winner's row first.
     static Outcome win(int player, const std::vector<int>& scores = {}, const Names& names = {});
     static Outcome draw(const std::vector<int>& scores = {}, const Names& names = {});
-    /// A win for the one with strictly the highest score, and otherwise a draw that says who tied.
-    static Outcome highestWins(const std::vector<int>& scores, const Names& names = {});
+    /// A win for the one with strictly the highest score, and otherwise a draw that says who tied. Where the
+    /// scores count something, the win's caption is put below its rows, and a tie reads "Red and Blue tie on
+    /// 2 holes".
+    static Outcome highestWins(const std::vector<int>& scores, const Count& count = {},
+                               const Names& names = {});
+    /// The same, where the clock ended the game: "Time ran out: most holes", or "Time ran out: Red and Blue
+    /// tie on 2 holes".
+    static Outcome highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,
+                                         const Names& names = {});
     /// "You win!" or "You lose", for one player against the clock or the computer.
     static Outcome solo(bool won, std::string detail = {}, const std::vector<int>& scores = {},
                         const Names& names = {});

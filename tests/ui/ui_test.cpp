@@ -33,16 +33,40 @@ TEST(OutcomeTest, ADrawSaysWhoTiedOnTheTopScore) {
               {{4, 4}, {"You", "CPU"}, "Both tie on 4"},
               {{2, 2, 1}, {"Ann", "Bo", "Cy"}, "Ann and Bo tie on 2"}};
     for (const auto& [scores, names, detail] : cases) {
-        const Outcome tie = Outcome::highestWins(scores, names);
+        const Outcome tie = Outcome::highestWins(scores, {}, names);
         EXPECT_EQ(tie.title, Outcome::draw().title);
         EXPECT_EQ(tie.detail, detail);
     }
     EXPECT_EQ(Outcome::highestWins({3, 5, 0, 2}).detail, "");
 }
 
+TEST(OutcomeTest, ItSaysWhatTheScoresCountBelowAWinAndInATie) {
+    const Outcome::Count holes{"hole", "holes", "Holes sunk"};
+    const Outcome::Count left{"piece left", "pieces left", "Pieces left"};
+    const struct {
+        std::vector<int> scores;
+        const Outcome::Count& count;
+        const char* title;
+        const char* detail;
+    } cases[]{{{1, 3}, holes, "Blue wins!", "Holes sunk"},
+              {{4, 2, 0}, left, "Red wins!", "Pieces left"},
+              {{2, 2}, holes, "It's a draw!", "Both tie on 2 holes"},
+              {{1, 1, 1, 1}, holes, "It's a draw!", "Everyone ties on 1 hole"},
+              {{0, 6, 6}, left, "It's a draw!", "Blue and Yellow tie on 6 pieces left"}};
+    for (const auto& [scores, count, title, detail] : cases) {
+        const Outcome outcome = Outcome::highestWins(scores, count);
+        EXPECT_EQ(outcome.title, title);
+        EXPECT_EQ(outcome.detail, detail);
+    }
+    EXPECT_EQ(holes.firstTo(1), "First to 1 hole");
+    EXPECT_EQ(Outcome::highestWhenTimeRanOut({3, 5}, holes).detail, "Time ran out: most holes");
+    EXPECT_EQ(Outcome::highestWhenTimeRanOut({5, 5, 1}, holes).detail,
+              "Time ran out: Red and Blue tie on 5 holes");
+}
+
 TEST(OutcomeTest, PlayersWithNamesAreCalledSoInTheTitleAndTheirRows) {
     const Outcome::Names names{"Player 1", "Player 2"};
-    const Outcome won = Outcome::highestWins({1, 3}, names);
+    const Outcome won = Outcome::highestWins({1, 3}, {}, names);
     EXPECT_EQ(won.title, "Player 2 wins!");
     ASSERT_EQ(won.rows.size(), 2u);
     EXPECT_EQ(won.rows[0].name, "Player 2");

@@ -36,7 +36,8 @@ void KazanmaTime::onFrame() {
     clock_.finish();
     board_.freeze();
     const std::string tally = fmt::format("{} of {} points", scores.front(), board_.target());
-    run(sonuctime(solo ? ui::Outcome::solo(reachedTarget, tally) : ui::Outcome::highestWins(scores),
+    run(sonuctime(solo ? ui::Outcome::solo(reachedTarget, tally)
+                       : ui::Outcome::highestWhenTimeRanOut(scores, {"point", "points"}),
                   reachedTarget));
 }
 

@@ -53,8 +53,12 @@ ui::Outcome Game1ScoreTime::outcome(bool inTime) const {
     std::vector<int> scores;
     for (const Ref<asilkarakter>& each : playerlar_)
         scores.push_back(each->score());
-    if (!solo())
-        return ui::Outcome::highestWins(scores);
+    // With more players no clock runs: the game ends when one holds five.
+    if (!solo()) {
+        ui::Outcome::Count stars{"star", "stars"};
+        stars.caption = stars.firstTo(starsToWin);
+        return ui::Outcome::highestWins(scores, stars);
+    }
     if (inTime)
         return ui::Outcome::solo(true, "Five stars with " + clock_.timeText().text + " left");
     if (scores[0] >= starsToWin)

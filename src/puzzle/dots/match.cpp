@@ -33,7 +33,9 @@ void GameController::claim(Edge edge) {
     if (closed.empty() || board_.rules().isFull())
         showTurn();
     if (board_.rules().isFull())
-        after(1, [this] { gameoverpanel_.show(ui::Outcome::highestWins(scores_)); });
+        after(1, [this] {
+            gameoverpanel_.show(ui::Outcome::highestWins(scores_, {"box", "boxes", "Boxes closed"}));
+        });
 }
 
 void GameController::showTurn() {

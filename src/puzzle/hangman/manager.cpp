@@ -154,8 +154,9 @@ void S_GameManager::showTurn() {
 
 void S_GameManager::sonsahne() {
     const std::vector<int> scores = match_.scores();
-    parts_->gameoverpanel->show(scores.size() == 1 ? soloOutcome(scores.front())
-                                                   : ui::Outcome::highestWins(scores));
+    parts_->gameoverpanel->show(scores.size() == 1
+                                    ? soloOutcome(scores.front())
+                                    : ui::Outcome::highestWins(scores, {"word", "words", "Words solved"}));
 }
 
 } // namespace thistlecap::hangman

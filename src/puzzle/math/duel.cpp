@@ -88,7 +88,7 @@ ui::Outcome timeUpOutcome(const std::array<int, 2>& scores, bool againstComputer
         againstComputer ? ui::Outcome::Names{"You", "CPU"} : ui::Outcome::Names{};
     ui::Outcome outcome = againstComputer && all[0] != all[1]
                               ? ui::Outcome::solo(all[0] > all[1], {}, all, names)
-                              : ui::Outcome::highestWins(all, names);
+                              : ui::Outcome::highestWins(all, {}, names);
     outcome.detail = outcome.detail.empty() ? "Time ran out" : "Time ran out. " + outcome.detail;
     // A wrong answer costs a point, so scores may fall below zero: then the bars are measured from just
     // under the lowest, and the higher score still has the longer bar.

@@ -163,8 +163,9 @@ Routine MainScript::GameOver(int winner) {
 
     const std::vector<int> scores(scores_.begin(), scores_.end());
     const bool solo = gameMode_ == GameMode::OnePlayer;
-    const ui::Outcome outcome = solo ? ui::Outcome::solo(winner == 1, {}, scores, tabletop::sideNames(true))
-                                     : ui::Outcome::win(winner, scores, tabletop::sideNames(false));
+    ui::Outcome outcome = solo ? ui::Outcome::solo(winner == 1, {}, scores, tabletop::sideNames(true))
+                               : ui::Outcome::win(winner, scores, tabletop::sideNames(false));
+    outcome.detail = tabletop::firstTo(scoreToWin_);
     ui::playEffect(outcome.sound, ui::jingleVolume);
     screens_.uiGameOver.show(outcome.silent());
     for (const Ref<Mallet>& driver : drivers_)

@@ -1,6 +1,7 @@
 #include "tabletop/common/points_to_win.h"
 
 #include "engine/store/store.h"
+#include "ui/outcome.h"
 
 namespace thistlecap::tabletop {
 namespace {
@@ -26,6 +27,10 @@ void togglecontrolpingoing::onFrame() {
             return;
         }
     }
+}
+
+std::string firstTo(int pointsToWin) {
+    return ui::Outcome::Count{"point", "points"}.firstTo(pointsToWin);
 }
 
 void addPointsToWin(ui::GameMenu& menu) {

@@ -28,4 +28,7 @@ private:
 /// Adds the choice of points to a menu, set to what was chosen last.
 void addPointsToWin(ui::GameMenu& menu);
 
+/// Why a match ended, as "First to 5 points".
+std::string firstTo(int pointsToWin);
+
 } // namespace thistlecap::tabletop

@@ -56,8 +56,9 @@ Routine Score::endGame(int winner) {
     ResetScorePong();
     co_await seconds(1);
     const bool solo = store().getInt(playersKey) == 1;
-    const ui::Outcome outcome = solo ? ui::Outcome::solo(winner == 1, {}, points_, tabletop::sideNames(true))
-                                     : ui::Outcome::win(winner, points_, tabletop::sideNames(false));
+    ui::Outcome outcome = solo ? ui::Outcome::solo(winner == 1, {}, points_, tabletop::sideNames(true))
+                               : ui::Outcome::win(winner, points_, tabletop::sideNames(false));
+    outcome.detail = tabletop::firstTo(pointsToWin());
     gameoverpanel_.show(outcome.silent());
     ui::playEffect(outcome.sound, ui::jingleVolume);
     points_ = {0, 0};

@@ -93,11 +93,11 @@ void Scoreboard::showTurn(int player) const {
         card(other).myTurn = other == player;
 }
 
-ui::Outcome Scoreboard::ranking() const {
+ui::Outcome Scoreboard::ranking(const ui::Outcome::Count& count) const {
     std::vector<int> scores;
     for (const Ref<ScoreCard>& card : cards_)
         scores.push_back(card->score());
-    return ui::Outcome::highestWins(scores);
+    return ui::Outcome::highestWins(scores, count);
 }
 
 std::string colouredName(int player) {

@@ -61,8 +61,8 @@ public:
     void showTurn(int player) const;
     void say(std::string text) const { status_->text = std::move(text); }
 
-    /// A win for the strictly highest score, or else a draw.
-    ui::Outcome ranking() const;
+    /// A win for the strictly highest score, or else a draw, saying what the scores count.
+    ui::Outcome ranking(const ui::Outcome::Count& count) const;
 
 private:
     std::vector<Ref<ScoreCard>> cards_;

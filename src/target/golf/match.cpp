@@ -105,7 +105,7 @@ Routine kacpuanaltiGame3::endCourse() {
         scenes().reload();
         co_return;
     }
-    const ui::Outcome outcome = match_.board.ranking();
+    const ui::Outcome outcome = match_.board.ranking({"hole", "holes", "Holes sunk"});
     co_await target::conclude(match_.board, match_.result, outcome, 2.5f);
 }
 

@@ -68,12 +68,14 @@ TEST_F(BallPop, OnePlayerCanReachEveryTargetAndLosesByIdling) {
 }
 
 TEST_F(BallPop, TheBestScoreWinsAndATieIsADraw) {
-    for (const auto& [players, tapper, title] : {std::tuple{"2 players", 2, "Blue wins!"},
-                                                 {"3 players", 0, "It's a draw!"},
-                                                 {"4 players", 4, "Green wins!"}}) {
+    for (const auto& [players, tapper, title, detail] :
+         {std::tuple{"2 players", 2, "Blue wins!", "Time ran out: most points"},
+          {"3 players", 0, "It's a draw!", "Time ran out: Everyone ties on 0 points"},
+          {"4 players", 4, "Green wins!", "Time ran out: most points"}}) {
         begin(players, 2);
         playAs(tapper);
         EXPECT_TRUE(game.shows(title)) << players;
+        EXPECT_TRUE(game.shows(detail)) << players;
         EXPECT_FALSE(game.canPress("Menu"));
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), "BallPopMenu");

@@ -106,6 +106,7 @@ TEST_F(StarLaunch, FourPlayToAResultThatFreezesAndPlayAgain) {
     start(4, 3);
     playWell(3, level(3));
     ASSERT_TRUE(game.waitForText("Yellow wins!", 4.1f));
+    EXPECT_TRUE(game.shows("First to 5 stars"));
     EXPECT_FALSE(game.sees("Timer"));
     game.wait(4.1f);
     EXPECT_EQ(gameTime().scale, 0);

@@ -40,9 +40,10 @@ protected:
 
 TEST_F(MemoryCards, APairKeepsTheTurnAMissPassesItAndOnlyASingleTopScoreWins) {
     using Pairs = std::vector<int>;
-    for (const auto& [players, pairs, title] : {std::tuple{"2 players", Pairs{6, 7}, "Blue wins!"},
-                                                {"3 players", {1, 6, 6}, "It's a draw!"},
-                                                {"4 players", {5, 4, 2, 2}, "Red wins!"}}) {
+    for (const auto& [players, pairs, title, detail] :
+         {std::tuple{"2 players", Pairs{6, 7}, "Blue wins!", "Pairs found"},
+          {"3 players", {1, 6, 6}, "It's a draw!", "Blue and Yellow tie on 6 pairs"},
+          {"4 players", {5, 4, 2, 2}, "Red wins!", "Pairs found"}}) {
         begin(players);
         nextValue = 1;
         for (std::size_t fullRound = 0; fullRound < pairs.size(); ++fullRound)
@@ -54,6 +55,7 @@ TEST_F(MemoryCards, APairKeepsTheTurnAMissPassesItAndOnlyASingleTopScoreWins) {
         }
         EXPECT_EQ(game.the<GameManagerS2S>().scores(), pairs);
         EXPECT_TRUE(game.waitForText(title, 0.2f)) << players;
+        EXPECT_TRUE(game.shows(detail)) << players;
         for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
             EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << players << ": it is no one's turn";
     }

@@ -125,7 +125,7 @@ TEST_F(Modes, KnockoutIsADrawIfTheLastPiecesFallTogetherOrTheTopIsTied) {
     beginKnockout(4);
     drown(pieces(3, true));
     EXPECT_TRUE(resultIs("It's a draw!", 100));
-    EXPECT_TRUE(game.shows("Red, Blue and Green tie on 6 pieces left"));
+    EXPECT_TRUE(game.shows("Time ran out: Red, Blue and Green tie on 6 pieces left"));
 }
 
 TEST_F(Modes, TwoWhoDrawLevelInTheLastSecondsAreNotToldThatOneWon) {

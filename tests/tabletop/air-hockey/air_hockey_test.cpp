@@ -109,6 +109,7 @@ TEST_F(AirHockey, TwoPlayersMoveTheirOwnMalletsAndARestartPutsTheLightsOut) {
     // Each side is named in the result as on its lights.
     for (const char* side : {"P1", "P2"})
         EXPECT_EQ(std::ranges::count(game.captions(), side), 2) << side;
+    EXPECT_TRUE(game.shows("First to 3 points"));
     game.press("Play again");
     game.wait(1.2f);
     EXPECT_EQ(match().score(2), 0);

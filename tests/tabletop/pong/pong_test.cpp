@@ -120,6 +120,7 @@ TEST_F(Pong, WithNoPointsChosenAGameGoesToFive) {
         lose(2);
     }
     EXPECT_TRUE(game.shows("P1 wins!"));
+    EXPECT_TRUE(game.shows("First to 5 points"));
 }
 
 TEST_F(Pong, AThumbThatStaysDownMovesThePaddleInTheNextPointToo) {

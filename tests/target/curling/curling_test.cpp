@@ -59,8 +59,10 @@ TEST_F(Curling, OnePlayerWinsWithGoodWeightAndLosesWithout) {
 }
 
 TEST_F(Curling, EveryPlayerMeetsTheSameLayoutsAndTheBestTotalWins) {
-    for (const auto& [players, scorer, title] :
-         {std::tuple{2, "p1", "Red wins!"}, {3, "p3", "Yellow wins!"}, {4, "", "It's a draw!"}}) {
+    for (const auto& [players, scorer, title, detail] :
+         {std::tuple{2, "p1", "Red wins!", "Points"},
+          {3, "p3", "Yellow wins!", "Points"},
+          {4, "", "It's a draw!", "Everyone ties on 0 points"}}) {
         begin(std::to_string(players) + " players");
         int stones = 0;
         for (; nextTurn(); ++stones) {
@@ -74,6 +76,7 @@ TEST_F(Curling, EveryPlayerMeetsTheSameLayoutsAndTheBestTotalWins) {
         }
         EXPECT_EQ(stones, players * stonesEach);
         EXPECT_TRUE(game.shows(title));
+        EXPECT_TRUE(game.shows(detail));
         EXPECT_TRUE(turnsEnded(players));
     }
 }

@@ -111,13 +111,15 @@ TEST_F(Golf, ALonePlayerHasThreeShotsAndNoneWithAHoledBall) {
 }
 
 TEST_F(Golf, AMatchRunsOverReloadsAndTheMostHolesWin) {
-    for (const auto& [players, scorer, title] :
-         {std::tuple{2, "p2", "Blue wins!"}, {3, "", "It's a draw!"}, {4, "p3", "Yellow wins!"}}) {
+    for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", "Holes sunk"},
+                                                         {3, "", "It's a draw!", "Everyone ties on 0 holes"},
+                                                         {4, "p3", "Yellow wins!", "Holes sunk"}}) {
         begin(players);
         game.forget();
         while (nextTurn())
             ready()->object().tag == scorer ? holeOut() : wasteShot();
         EXPECT_TRUE(game.shows(title));
+        EXPECT_TRUE(game.shows(detail));
         EXPECT_TRUE(turnsEnded(players));
         if (*scorer)
             EXPECT_TRUE(game.shows("3"));

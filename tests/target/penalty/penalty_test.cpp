@@ -40,8 +40,9 @@ TEST_F(Penalty, WithNoCountStoredOnePlayerWinsByTimingAndLosesByMissing) {
 }
 
 TEST_F(Penalty, PlayersKickInTurnAndTheMostGoalsWin) {
-    for (const auto& [players, scorer, title] :
-         {std::tuple{2, "p2", "Blue wins!"}, {3, "", "It's a draw!"}, {4, "p4", "Green wins!"}}) {
+    for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", "Goals scored"},
+                                                         {3, "", "It's a draw!", "Everyone ties on 0 goals"},
+                                                         {4, "p4", "Green wins!", "Goals scored"}}) {
         begin(std::to_string(players) + " players");
         int kicks = 0;
         for (; nextTurn(); ++kicks) {
@@ -53,6 +54,7 @@ TEST_F(Penalty, PlayersKickInTurnAndTheMostGoalsWin) {
         }
         EXPECT_EQ(kicks, players * kicksEach);
         EXPECT_TRUE(game.shows(title));
+        EXPECT_TRUE(game.shows(detail));
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), "PenaltyMenu");
     }

@@ -62,12 +62,12 @@ Routine SkorGoster1::matchEnd() {
     if (manager_.fixture.players > 2 && decidedByPieces() && early.celebrate)
         ui::announceToAll(early.title, early.tint, 2.6f);
     co_await seconds(3);
-    ui::Outcome outcome = ui::Outcome::highestWins(scores());
-    // What the numbers count: alone, or after who tied on them ("Red and Blue tie on 3 pieces left").
-    const char* counted = manager_.fixture.players == 2 ? "knocked out" : "left";
-    outcome.detail = outcome.detail.empty() ? fmt::format("Pieces {}", counted)
-                                            : fmt::format("{} pieces {}", outcome.detail, counted);
-    showResult(outcome);
+    const ui::Outcome::Count pieces =
+        manager_.fixture.players == 2
+            ? ui::Outcome::Count{"piece knocked out", "pieces knocked out", "Pieces knocked out"}
+            : ui::Outcome::Count{"piece left", "pieces left", "Pieces left"};
+    showResult(decidedByPieces() ? ui::Outcome::highestWins(scores(), pieces)
+                                 : ui::Outcome::highestWhenTimeRanOut(scores(), pieces));
     timestop();
 }
 
