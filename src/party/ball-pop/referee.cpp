@@ -35,9 +35,11 @@ void KazanmaTime::onFrame() {
     OyunBitti_ = true;
     clock_.finish();
     board_.freeze();
-    const std::string tally = fmt::format("{} of {} points", scores.front(), board_.target());
-    run(sonuctime(solo ? ui::Outcome::solo(reachedTarget, tally)
-                       : ui::Outcome::highestWhenTimeRanOut(scores, {"point", "points"}),
+    const ui::Outcome soloOutcome =
+        reachedTarget
+            ? ui::Outcome::solo(true, fmt::format("{} of {} points", scores.front(), board_.target()))
+            : ui::Outcome::timeRanOut(scores.front(), board_.target(), "points");
+    run(sonuctime(solo ? soloOutcome : ui::Outcome::highestWhenTimeRanOut(scores, {"point", "points"}),
                   reachedTarget));
 }
 

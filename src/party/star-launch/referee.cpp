@@ -63,7 +63,7 @@ ui::Outcome Game1ScoreTime::outcome(bool inTime) const {
         return ui::Outcome::solo(true, "Five stars with " + clock_.timeText().text + " left");
     if (scores[0] >= starsToWin)
         return ui::Outcome::solo(false, "The last star came too late");
-    return ui::Outcome::solo(false, std::to_string(scores[0]) + " of 5 stars");
+    return ui::Outcome::timeRanOut(scores[0], starsToWin, "stars");
 }
 
 /// Points that were on their way at the win still count, and may change the winner.

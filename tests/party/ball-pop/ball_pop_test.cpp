@@ -64,6 +64,7 @@ TEST_F(BallPop, OnePlayerCanReachEveryTargetAndLosesByIdling) {
     game.press("Play again");
     playAs(0);
     EXPECT_TRUE(game.shows("You lose"));
+    EXPECT_TRUE(game.shows("Time ran out: 0 of 10 points")) << "the target chosen last";
     EXPECT_TRUE(game.errors().empty());
 }
 

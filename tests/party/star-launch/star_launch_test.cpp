@@ -125,6 +125,7 @@ TEST_F(StarLaunch, EveryTimeOutIsALossAndEndsTheComeback) {
         fly(1, {1.5f, -4}, {0, -1});
         game.forget();
         ASSERT_TRUE(game.waitForText("You lose"));
+        EXPECT_TRUE(game.shows("Time ran out: " + std::to_string(stars) + " of 5 stars"));
         EXPECT_NEAR(gameTime().sinceLoad, 38, 0.1f);
         EXPECT_EQ(game.timesPlayed("common/explosion"), 1);
         EXPECT_EQ(character(1).state(), State::Finished);
