@@ -20,8 +20,11 @@ void FinishGamePopitGame3::declare(int player) {
     store().set(decidedKey, 1);
     ui::playEffect("common/cheer", 0.5f);
     signs[player - 1].cup->show();
-    ui::Outcome outcome = signs.size() == 1 ? ui::Outcome::solo(true) : ui::Outcome::win(player);
-    outcome.detail = "Every block is popped";
+    // The other boards may still hold blocks: the win is being first to clear one's own.
+    const bool solo = signs.size() == 1;
+    ui::Outcome outcome = solo ? ui::Outcome::solo(true) : ui::Outcome::win(player);
+    outcome.detail =
+        solo ? "Every block is popped" : std::string(ui::playerName(player)) + " cleared every block first";
     finish(player, outcome);
 }
 

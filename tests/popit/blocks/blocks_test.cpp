@@ -39,7 +39,10 @@ TEST_F(PopitBlocks, AQuickPlayerClearsTheAreaAtEveryCount) {
         begin(players);
         swipe(players, 60);
         ASSERT_TRUE(game.waitForText("Play again"));
-        EXPECT_TRUE(game.shows(players == 1 ? "You win!" : std::string(ui::playerName(players)) + " wins!"));
+        const std::string winner = ui::playerName(players);
+        EXPECT_TRUE(game.shows(players == 1 ? "You win!" : winner + " wins!"));
+        EXPECT_TRUE(
+            game.shows(players == 1 ? "Every block is popped" : winner + " cleared every block first"));
         game.press("Menu");
     }
     EXPECT_TRUE(game.errors().empty());
