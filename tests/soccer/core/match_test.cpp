@@ -68,6 +68,16 @@ TEST_F(MatchTest, TheCpuBeatsAnIdlePlayer) {
     EXPECT_EQ(store().getInt(keys::playerMoney), 0);
 }
 
+TEST_F(MatchTest, ADrawSaysThatTimeRanOut) {
+    store().set(keys::gameTime, 2);
+    store().set(keys::gameMode, 1);
+    kickOff();
+    ASSERT_TRUE(game.waitForText("Play again", 490));
+    EXPECT_TRUE(game.shows("It's a draw!"));
+    EXPECT_TRUE(game.shows("0 : 0"));
+    EXPECT_TRUE(game.shows("Time's up"));
+}
+
 TEST_F(MatchTest, TheResultClosesAnOpenFormationPicker) {
     store().set(keys::gameMode, 1);
     kickOff();

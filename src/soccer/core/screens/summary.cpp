@@ -31,6 +31,10 @@ GameSummaryManager::GameSummaryManager(const GlobalGameManager& manager) {
         ui::label(object(), fmt::format("+{}", winnerPrize), {32, scoreY - 112},
                   {.size = 52, .color = ui::yellow.side});
     }
+    // A draw ends only when the time or the penalties run out: say which, between the two names.
+    if (manager.result() && manager.result()->outcome == Outcome::Draw)
+        ui::label(object(), manager.fixture.isPenaltyKick ? "Penalties over" : "Time's up", {0, scoreY - 120},
+                  {.size = 44, .color = ui::ink, .width = 360});
 
     addRow("Shots", left.shoots, right.shoots, firstRowY);
     addRow("Passes", left.passes, right.passes, firstRowY - rowPitch);
