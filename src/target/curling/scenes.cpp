@@ -48,7 +48,8 @@ void buildMenu(Scene& scene) {
 void buildMatch(Scene& scene) {
     const shell::PlayFrame frame =
         shell::addPlayFrame(scene, {.menuScene = menuScene, .pauseCorner = Anchor::top});
-    shell::addCountdown(scene);
+    // A piece pressed during the countdown is held, and shot if it is let go after "Go!".
+    shell::addCountdown(scene).letTouchesThrough();
     Rink& rink = target::addTable(scene).add<Rink>();
 
     const target::Scoreboard board(frame.hud, target::game2Players(), stonesEach);

@@ -21,7 +21,8 @@ void buildMenu(Scene& scene) {
 void buildMatch(Scene& scene) {
     const shell::PlayFrame frame =
         shell::addPlayFrame(scene, {.menuScene = menuScene, .pauseCorner = Anchor::top});
-    shell::addCountdown(scene);
+    // A piece pressed during the countdown is held, and shot if it is let go after "Go!".
+    shell::addCountdown(scene).letTouchesThrough();
 
     const int players = target::game2Players();
     ui::seatPlayers(scene, ui::seatFacings(players));

@@ -53,6 +53,24 @@ TEST_F(Shooters, OnlyTheGolfBallMayBePlayedDuringTheCountdown) {
     EXPECT_GT(impulseOf(load<playerControllerGame3>("p1"), 1, 0), 0);
 }
 
+TEST_F(Shooters, APiecePressedDuringTheCountdownIsShotWhenLetGoAfterGo) {
+    for (const char* menu : {"PenaltyMenu", "MiniCurlingMenu"}) {
+        game.load(menu);
+        game.press("2 players");
+        ASSERT_TRUE(game.waitForText("Ready")) << menu;
+        // Its ring shows only after "Go!".
+        const Object& piece = *scene().findTagged("p1");
+        game.down(0, piece);
+        game.move(0, Target::world(piece.position() - Vec3(2, 0, 0)), 0.2f);
+        ASSERT_TRUE(game.waitUntil(shell::GeriSayimAudio::GerisayimBitti, 3)) << menu;
+        EXPECT_EQ(piece.get<Body>()->speed(), 0) << menu;
+        game.frames(2);
+        game.up(0);
+        game.frames(2);
+        EXPECT_GT(piece.get<Body>()->speed(), 0) << menu;
+    }
+}
+
 TEST_F(Shooters, OnlyASoccerDiscKeepsToItsSidesTurnAndHasItsTeamsPower) {
     soccer::TurnState& match = soccer::turnState(GlobalGameManagerGame3);
     match.whosTurn = 1;
