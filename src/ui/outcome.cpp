@@ -35,6 +35,13 @@ std::string tieOf(const std::vector<int>& scores, const Outcome::Names& names, c
     return who + " tie" + on;
 }
 
+/// A bar's length. Where a score has fallen below zero, the bars start just under the lowest, so that a
+/// higher score still has the longer bar.
+float shareOf(int score, int lowest, int highest) {
+    const int base = lowest < 0 ? lowest - 1 : 0;
+    return static_cast<float>(score - base) / static_cast<float>(std::max(highest, base + 1) - base);
+}
+
 /// The winner's row first, if there is one, and then the others from high to low.
 std::vector<Outcome::Row> ranking(const std::vector<int>& scores, const Outcome::Names& names,
                                   int winner = 0) {
@@ -44,11 +51,13 @@ std::vector<Outcome::Row> ranking(const std::vector<int>& scores, const Outcome:
     std::stable_sort(players.begin(), players.end(), [&](int a, int b) { return rank(a) > rank(b); });
 
     std::vector<Outcome::Row> rows;
+    if (scores.empty())
+        return rows;
+    const auto [lowest, highest] = std::minmax_element(scores.begin(), scores.end());
     for (int player : players) {
         const int score = scores[player - 1];
-        const int best = std::max(*std::max_element(scores.begin(), scores.end()), 1);
-        rows.push_back({playerTint(player), std::to_string(score),
-                        static_cast<float>(score) / static_cast<float>(best), nameOf(player, names)});
+        rows.push_back({playerTint(player), std::to_string(score), shareOf(score, *lowest, *highest),
+                        nameOf(player, names)});
     }
     return rows;
 }

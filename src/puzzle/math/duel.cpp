@@ -7,9 +7,6 @@
 #include "ui/effects.h"
 #include "ui/sound.h"
 
-#include <algorithm>
-#include <string>
-
 namespace thistlecap::math_game {
 
 GameManager::GameManager(Settings settings, Parts parts) : set_(settings), parts_(std::move(parts)) {
@@ -84,22 +81,11 @@ void GameManager::stepComputer() {
 ui::Outcome timeUpOutcome(const std::array<int, 2>& scores, bool againstComputer) {
     const std::vector all(scores.begin(), scores.end());
     // Against the computer, the rows say which is whose, as the person and robot on the desks do.
+    if (againstComputer && all[0] != all[1])
+        return ui::Outcome::solo(all[0] > all[1], "Time ran out", all, {"You", "CPU"});
     const ui::Outcome::Names names =
         againstComputer ? ui::Outcome::Names{"You", "CPU"} : ui::Outcome::Names{};
-    ui::Outcome outcome = againstComputer && all[0] != all[1]
-                              ? ui::Outcome::solo(all[0] > all[1], {}, all, names)
-                              : ui::Outcome::highestWins(all, {}, names);
-    outcome.detail = outcome.detail.empty() ? "Time ran out" : "Time ran out. " + outcome.detail;
-    // A wrong answer costs a point, so scores may fall below zero: then the bars are measured from just
-    // under the lowest, and the higher score still has the longer bar.
-    const int low = std::min({scores[0], scores[1], 0});
-    if (low < 0) {
-        const int high = std::max(scores[0], scores[1]);
-        for (ui::Outcome::Row& row : outcome.rows)
-            row.share =
-                static_cast<float>(std::stoi(row.value) - low + 1) / static_cast<float>(high - low + 1);
-    }
-    return outcome;
+    return ui::Outcome::highestWhenTimeRanOut(all, {"point", "points"}, names);
 }
 
 void GameManager::sonsahne() {

@@ -38,10 +38,10 @@ TEST(MathResult, TheClockEndsItWithTheResultsOwnSoundAndBarsInTheOrderOfTheScore
         std::array<float, 2> shares; ///< Of the rows, top first.
     };
     for (const Case& each :
-         {Case{{5, 3}, false, "Red wins!", "Time ran out", "common/win", {1, 0.6f}},
+         {Case{{5, 3}, false, "Red wins!", "Time ran out: most points", "common/win", {1, 0.6f}},
           {{-2, 4}, true, "You lose", "Time ran out", "common/lose", {1, 1 / 7.f}},
           {{-3, -5}, true, "You win!", "Time ran out", "common/win", {1, 1 / 3.f}},
-          {{-1, -1}, false, "It's a draw!", "Time ran out. Both tie on -1", "common/draw", {1, 1}}}) {
+          {{-1, -1}, false, "It's a draw!", "Time ran out: Both tie on -1 points", "common/draw", {1, 1}}}) {
         const ui::Outcome outcome = timeUpOutcome(each.scores, each.againstComputer);
         const std::string scores = fmt::format("{} : {}", each.scores[0], each.scores[1]);
         EXPECT_EQ(outcome.title, each.title) << scores;
