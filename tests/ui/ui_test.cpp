@@ -175,8 +175,9 @@ TEST(ResultPanelTest, TheHeadlineAndReasonFaceEverySeatAndNothingOverlapsOrLeave
                 EXPECT_TRUE(screen.contains(each.box.min()) && screen.contains(each.box.max())) << each.text;
                 EXPECT_GE(each.fontSize, 36) << each.text;
                 // Whichever way the card is turned, somebody reads its numbers upside down.
-                if (std::ranges::all_of(each.text, [](char c) { return c >= '0' && c <= '9'; }))
+                if (std::ranges::all_of(each.text, [](char c) { return c >= '0' && c <= '9'; })) {
                     EXPECT_TRUE(each.marked) << each.text;
+                }
                 if (each.text == fullest.detail)
                     reasonFacings.push_back(each.facing);
                 if (each.text != fullest.title)
