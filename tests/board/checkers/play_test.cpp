@@ -139,6 +139,30 @@ TEST_F(Checkers, NothingOfAnAbandonedGameReachesTheNext) {
     }
 }
 
+TEST_F(Checkers, TheResultSaysWhoHasNoPiecesLeft) {
+    struct Case {
+        const char* players;
+        bool blackFirst; // Then Black jumps White's last piece.
+        const char* title;
+        const char* reason;
+    };
+    for (const Case& test : {Case{"1 player", false, "You Win", "AI has no pieces left."},
+                             Case{"1 player", true, "AI  Win", "You have no pieces left."},
+                             Case{"2 players", false, "Player 1 Win", "Player 2 has no pieces left."}}) {
+        SCOPED_TRACE(test.reason);
+        begin(test.players, "White");
+        if (test.blackFirst)
+            game.the<GameController>().CurrentUserColor = UserColor::Black;
+        setUp({35}, {26});
+        if (!test.blackFirst)
+            move(35, 17);
+        game.wait(3);
+        ASSERT_TRUE(core().GameEnd());
+        EXPECT_TRUE(game.shows(test.title));
+        EXPECT_TRUE(game.shows(test.reason));
+    }
+}
+
 TEST_F(Checkers, LotsGiveBlackAfterAnOddNumberOfFlips) {
     for (const auto& [flips, look] : {std::pair{5, UserColor::Black}, {8, UserColor::White}}) {
         game.load(playScene);

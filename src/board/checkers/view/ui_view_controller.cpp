@@ -36,6 +36,14 @@ std::string winMessage(Ending ending, GameMode mode) {
            nameOf(opponentOf(ending.winner), mode) + " have no available moves!";
 }
 
+std::string whyItEnded(Ending ending, GameMode mode) {
+    if (ending.noMoves)
+        return winMessage(ending, mode);
+    const CheckerColor loser = opponentOf(ending.winner);
+    const bool you = loser == White && mode == GameMode::PlayerVsAI;
+    return nameOf(loser, mode) + (you ? " have" : " has") + " no pieces left.";
+}
+
 void UiViewController::furnish(ui::ResultPanel& result) {
     result_ = result;
     cards_ = {addCard(White), addCard(Black)};
@@ -112,7 +120,7 @@ void UiViewController::showEnding(const Core& core) {
     ui::Outcome outcome{.title = winMessage({ending.winner, false}, mode_),
                         .tint = humanWon ? ui::green : ui::plum,
                         .celebrate = humanWon,
-                        .detail = ending.noMoves ? winMessage(ending, mode_) : ""};
+                        .detail = whyItEnded(ending, mode_)};
     for (CheckerColor side : {ending.winner, opponentOf(ending.winner)})
         outcome.rows.push_back({.tint = tintOf(lookOf(side, picked_)),
                                 .value = std::to_string(core.count(side)),

@@ -10,6 +10,8 @@ namespace thistlecap::checkers {
 std::string nameOf(CheckerColor side, GameMode mode);
 /// The sentence that tells how a game ended.
 std::string winMessage(Ending ending, GameMode mode);
+/// Why the loser lost: "AI has no pieces left.", or the sentence of a loser with no move.
+std::string whyItEnded(Ending ending, GameMode mode);
 
 /// What lies round the board: each side's card, the turn indicator and the result.
 class UiViewController : public Singleton<UiViewController> {
