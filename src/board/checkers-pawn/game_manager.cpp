@@ -4,13 +4,45 @@
 #include "ui/paint.h"
 #include "ui/screen.h"
 
+#include <algorithm>
+
 namespace thistlecap::pawn_checkers {
 namespace {
+
+using enum PlayerPosition;
 
 constexpr float resultDelay = 1;
 constexpr Rect cardFace{.size = {206, 176}};
 
+std::string nameOf(PlayerPosition side) {
+    return ui::playerName(playerOf(side));
+}
+
 } // namespace
+
+std::string whyItEnded(const Match& match) {
+    const Board& board = match.board();
+    const Ending ending = *match.ending();
+    const bool twoRivals =
+        board.layout.turnOrder.size() == twoSides.size() || (board.layout.twoVtwo && !ending.blocked);
+    if (twoRivals) {
+        const PlayerPosition loser = *ending.winner == Bottom ? Upper : Bottom;
+        return nameOf(loser) + (ending.blocked ? " cannot move." : " has no pieces left.");
+    }
+    if (!ending.blocked)
+        return nameOf(*ending.winner) + " is the last with pieces.";
+    if (ending.winner)
+        return "Nobody can move, and " + nameOf(*ending.winner) + " has the most pieces.";
+    const auto pieces = [&board](PlayerPosition side) { return board.count(side); };
+    const int most = pieces(std::ranges::max(board.layout.turnOrder, {}, pieces));
+    std::vector<PlayerPosition> tied;
+    std::ranges::copy_if(board.layout.turnOrder, std::back_inserter(tied),
+                         [&](PlayerPosition side) { return pieces(side) == most; });
+    std::string who = nameOf(tied.front());
+    for (std::size_t i = 1; i < tied.size(); ++i)
+        who += (i + 1 == tied.size() ? " and " : ", ") + nameOf(tied[i]);
+    return "Nobody can move, and " + who + " have the most pieces.";
+}
 
 ui::Outcome outcomeOf(const Match& match) {
     const auto sides = match.board().layout.turnOrder;
@@ -20,8 +52,7 @@ ui::Outcome outcomeOf(const Match& match) {
     const Ending ending = *match.ending();
     ui::Outcome outcome =
         ending.winner ? ui::Outcome::win(playerOf(*ending.winner), scores) : ui::Outcome::draw(scores);
-    if (ending.blocked)
-        outcome.detail = sides.size() == twoSides.size() ? "The other side cannot move" : "Nobody can move";
+    outcome.detail = whyItEnded(match);
     return outcome;
 }
 

@@ -5,6 +5,8 @@
 
 namespace thistlecap::pawn_checkers {
 
+/// Why a game that has ended ended, in a sentence: "Blue has no pieces left.", or who cannot move.
+std::string whyItEnded(const Match& match);
 /// The result panel's account of a game that has ended.
 ui::Outcome outcomeOf(const Match& match);
 

@@ -1,3 +1,4 @@
+#include "board/checkers-pawn/game_manager.h"
 #include "board/checkers-pawn/match.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,32 @@ TEST(PawnCheckersRules, TeamsEndWithUppersLastPiece) {
         Match match(Board(layout, {{Bottom, {8, 8}}, {Upper, {7, 7}}, {Left, {2, 6}}}));
         match.ExecuteMove(0, {6, 6});
         EXPECT_EQ(match.ending(), teams ? std::optional(Ending{Bottom}) : std::nullopt);
+    }
+}
+
+TEST(PawnCheckersResult, SaysWhyTheGameEnded) {
+    struct Case {
+        Layout layout;
+        std::vector<Pawn> pawns;
+        Field to; // Of the first piece.
+        const char* reason;
+    };
+    const std::vector<Pawn> level{{Bottom, {3, 5}}, {Left, {15, 5}}}; // The step ends under a cut-off corner.
+    const std::vector<Pawn> uneven{{Bottom, {3, 5}}, {Left, {15, 5}}, {Left, {15, 7}}};
+    for (const Case& test : {
+             Case{OneVsOne, {{Bottom, {3, 3}}, {Upper, {2, 2}}}, {1, 1}, "Blue has no pieces left."},
+             Case{OneVsOne,
+                  {{Bottom, {3, 3}}, {Bottom, {1, 1}}, {Upper, {0, 0}}},
+                  {2, 2},
+                  "Blue cannot move."},
+             Case{FourPlayers, {{Bottom, {8, 8}}, {Upper, {7, 7}}}, {6, 6}, "Red is the last with pieces."},
+             Case{FourPlayers, level, {2, 4}, "Nobody can move, and Red and Green have the most pieces."},
+             Case{FourPlayers, uneven, {2, 4}, "Nobody can move, and Green has the most pieces."},
+         }) {
+        Match match(Board(test.layout, test.pawns));
+        ASSERT_TRUE(match.ExecuteMove(0, test.to)) << test.reason;
+        ASSERT_TRUE(match.ending()) << test.reason;
+        EXPECT_EQ(outcomeOf(match).detail, test.reason);
     }
 }
 
