@@ -29,7 +29,7 @@ void GameManager::onFrame() {
     turnDelay_ -= timerPace * gameTime().delta / static_cast<float>(configuration_.turnTime);
     interface_.UpdateTimer(turn_, turnDelay_);
     if (turnDelay_ <= 0)
-        end(opponentOf(turn_), true);
+        end(opponentOf(turn_), turn_, true);
 }
 
 bool GameManager::CanSelectSlot(int slot) const {
@@ -103,7 +103,8 @@ void GameManager::CheckEndCondition() {
     interface_.UpdateScore(p1Score, p2Score);
     if (isOver(counts)) {
         const Turn leader = p1Score > p2Score ? Turn::PLAYER_1 : Turn::PLAYER_2;
-        return end(p1Score == p2Score ? Turn::NONE : leader, false);
+        const Turn emptied = playablePits(counts, Turn::PLAYER_1).empty() ? Turn::PLAYER_1 : Turn::PLAYER_2;
+        return end(p1Score == p2Score ? Turn::NONE : leader, emptied, false);
     }
     if (lastSlot_ != storeOf(turn_)) {
         turn_ = opponentOf(turn_);
@@ -114,10 +115,10 @@ void GameManager::CheckEndCondition() {
     beginTurn();
 }
 
-void GameManager::end(Turn winner, bool byTime) {
+void GameManager::end(Turn winner, Turn stopped, bool byTime) {
     state_ = GameState::END;
     board_.light({});
-    interface_.ShowEndGamePanel(winner, byTime);
+    interface_.ShowEndGamePanel(winner, stopped, byTime);
 }
 
 } // namespace thistlecap::mancala

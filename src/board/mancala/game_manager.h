@@ -43,7 +43,7 @@ private:
     void offerCapture();
     Routine CaptureStonesCR();
     void CheckEndCondition();
-    void end(Turn winner, bool byTime);
+    void end(Turn winner, Turn stopped, bool byTime);
 
     const GameConfiguration& configuration_;
     Board& board_;

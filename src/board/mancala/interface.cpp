@@ -70,7 +70,7 @@ void GameInterfaceManager::UpdateTimer(Turn turn, float time) {
         sideOf(turn).timer->amount = time;
 }
 
-void GameInterfaceManager::ShowEndGamePanel(Turn winner, bool byTime) {
+void GameInterfaceManager::ShowEndGamePanel(Turn winner, Turn stopped, bool byTime) {
     // Each side is named as at its end of the board.
     const ui::Outcome::Names names{sides_[0].name->text, sides_[1].name->text};
     ui::Outcome outcome = winner == Turn::NONE ? ui::Outcome::draw(scores_, names)
@@ -79,8 +79,12 @@ void GameInterfaceManager::ShowEndGamePanel(Turn winner, bool byTime) {
         outcome.celebrate = winner == Turn::PLAYER_1;
         outcome.title = outcome.celebrate ? "You win!" : "Computer wins!";
     }
+    const std::string& who = sideOf(stopped).name->text;
     if (byTime)
-        outcome.detail = sideOf(opponentOf(winner)).name->text + " ran out of time.";
+        outcome.detail = who + " ran out of time.";
+    else
+        outcome.detail = who + (winner == Turn::NONE ? "'s pits are empty: the stores tie."
+                                                     : "'s pits are empty: stores decide.");
     after(resultDelay, [this, outcome] { panelEndGame_.show(outcome); });
 }
 

@@ -24,8 +24,9 @@ public:
     /// `time` is the share of the turn that is left.
     void UpdateTimer(Turn turn, float time);
 
-    /// Shows the result a second later. A winner of NONE is a draw.
-    void ShowEndGamePanel(Turn winner, bool byTime);
+    /// Shows the result a second later. A winner of NONE is a draw. `stopped` is the player who could not go
+    /// on: whose time ran out, or whose pits are empty.
+    void ShowEndGamePanel(Turn winner, Turn stopped, bool byTime);
 
 private:
     struct Side {

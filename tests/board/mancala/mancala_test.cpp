@@ -124,6 +124,10 @@ TEST_F(Mancala, TwoPlayersSowOnlyTheirOwnPitsAndPlayToTheEnd) {
     EXPECT_TRUE(game.shows(first == second  ? "It's a draw!"
                            : first > second ? "Player 1 wins!"
                                             : "Player 2 wins!"));
+    // The result says whose pits ran out, and that the stores decide.
+    const std::string emptied = playablePits(counts(), Turn::PLAYER_1).empty() ? "Player 1" : "Player 2";
+    EXPECT_TRUE(game.shows(emptied + (first == second ? "'s pits are empty: the stores tie."
+                                                      : "'s pits are empty: stores decide.")));
     game.press("Menu");
     EXPECT_TRUE(game.waitForScene(menuScene));
     EXPECT_TRUE(game.errors().empty());
