@@ -41,6 +41,30 @@ Object& addBanner(std::string text, Tint tint, float seconds, Vec2 stagePoint, c
     return banner;
 }
 
+/// One banner for each seat: lying at the point as that seat sees the table if `turnsPoint`, and otherwise
+/// about the point itself.
+void announceToSeats(const std::string& text, Tint tint, float seconds, Vec2 stagePoint, bool turnsPoint) {
+    const std::vector<int> seats = seatTurns();
+    const bool sideways = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 1; });
+    const bool across = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 0; });
+    // Turned to a side, a banner must fit in the screen's height.
+    constexpr float margin = 16;
+    const TextStyle style =
+        bannerStyle(tint, sideways ? std::min(bannerTextWidth, stage().size.y - 2 * margin - bannerEnds)
+                                   : bannerTextWidth);
+    const float length = measureText(text, style).x + bannerEnds;
+    constexpr float gap = 12;
+    for (const int turns : seats) {
+        float towards = 0;
+        if (seats.size() > 1)
+            towards = bannerDepth / 2 + gap + (turns % 2 == 1 && across ? length / 2 : 0);
+        const float angle = 90.f * static_cast<float>(turns);
+        const Vec2 place = turnsPoint ? rotated(stagePoint - Vec2(0, towards), angle)
+                                      : stagePoint + rotated(Vec2(0, -towards), angle);
+        addBanner(text, tint, seconds, place, style).turned(angle);
+    }
+}
+
 } // namespace
 
 Particles& confetti(Object& parent) {
@@ -98,23 +122,11 @@ Object& announce(std::string text, Tint tint, float seconds, Vec2 stagePoint) {
 }
 
 void announceToAll(std::string text, Tint tint, float seconds, Vec2 stagePoint) {
-    const std::vector<int> seats = seatTurns();
-    const bool sideways = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 1; });
-    const bool across = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 0; });
-    // Turned to a side, a banner must fit in the screen's height.
-    constexpr float margin = 16;
-    const TextStyle style =
-        bannerStyle(tint, sideways ? std::min(bannerTextWidth, stage().size.y - 2 * margin - bannerEnds)
-                                   : bannerTextWidth);
-    const float length = measureText(text, style).x + bannerEnds;
-    constexpr float gap = 12;
-    for (const int turns : seats) {
-        float towards = 0;
-        if (seats.size() > 1)
-            towards = bannerDepth / 2 + gap + (turns % 2 == 1 && across ? length / 2 : 0);
-        const float angle = 90.f * static_cast<float>(turns);
-        addBanner(text, tint, seconds, rotated(stagePoint - Vec2(0, towards), angle), style).turned(angle);
-    }
+    announceToSeats(text, tint, seconds, stagePoint, true);
+}
+
+void announceToAllAbout(Vec2 sharedPoint, std::string text, Tint tint, float seconds) {
+    announceToSeats(text, tint, seconds, sharedPoint, false);
 }
 
 void PopIn::onEnable() {

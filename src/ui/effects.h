@@ -17,6 +17,9 @@ Object& announce(std::string text, Tint tint, float seconds = 1.2f, Vec2 stagePo
 /// The same news for every seat of the scene (see `seatPlayers`): one banner turned to each, lying at
 /// `stagePoint` as that seat sees the table, and moved towards it clear of the others.
 void announceToAll(std::string text, Tint tint, float seconds = 1.2f, Vec2 stagePoint = Vec2(0));
+/// The same, about a point that every seat shares, such as the centre of a board that lies off the stage's:
+/// each banner is turned to its seat and moved towards it from there.
+void announceToAllAbout(Vec2 sharedPoint, std::string text, Tint tint, float seconds = 1.2f);
 
 /// Makes its object spring up from nothing each time that it is shown, in real time.
 class PopIn : public Component {

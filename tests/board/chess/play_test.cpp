@@ -1,6 +1,7 @@
 #include "board/chess/chess_board.h"
 #include "driver/driver.h"
 #include "engine/platform/services.h"
+#include "engine/render/label.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/slider.h"
 #include "positions.h"
@@ -84,6 +85,27 @@ TEST_F(ChessPlay, TwoPeoplePlayToMateRestartOnceAndLeave) {
     ASSERT_TRUE(app.waitForScene("cgBoard"));
     EXPECT_TRUE(game().displayAs3d);
     EXPECT_EQ(game().Mode, BoardMode::PlayerVsEngine);
+}
+
+TEST_F(ChessPlay, MateIsToldOverTheBoardToEachPlayer) {
+    for (const auto& [players, turns] :
+         {std::pair{"1 player", std::vector{0.f}}, {"2 players", {0.f, 180.f}}}) {
+        SCOPED_TRACE(players);
+        begin("2D", players);
+        paste("1. f3 e5 2. g4 Qh4");
+        ASSERT_EQ(game().standing(), Standing::Checkmate);
+        std::vector<float> shown;
+        for (const Label* label : scene().findAll<Label>()) {
+            const Object& banner = *label->object().parent();
+            if (label->text != "Checkmate!" || banner.name != "banner")
+                continue;
+            // Upright, or upside down for the far seat; and centred over the board, off the stage's centre.
+            shown.push_back(std::abs(std::round(degrees(std::atan2(banner.up().x, banner.up().y)))));
+            EXPECT_NEAR(banner.localPosition.x, Table::stageCentre.x, 1);
+        }
+        std::ranges::sort(shown);
+        EXPECT_EQ(shown, turns);
+    }
 }
 
 TEST_F(ChessPlay, SpecialMovesWorkByTouchOnAFlippedSolidBoard) {

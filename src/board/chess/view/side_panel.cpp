@@ -30,8 +30,11 @@ Button& addTool(Object& column, int slot, const std::string& caption, Picture ic
     return tool;
 }
 
+constexpr float bannerSeconds = 0.9f;
+
+/// Answers the player at the near end, who uses the tools.
 void tell(std::string text, Tint tint) {
-    ui::announce(std::move(text), tint, 0.9f, Table::stageCentre);
+    ui::announce(std::move(text), tint, bannerSeconds, Table::stageCentre);
 }
 
 } // namespace
@@ -48,8 +51,11 @@ SidePanel::SidePanel(cgChessBoardScript& game) : game_(game) {
         seatPlayers();
         hint_->interactable = game_->playerCanMove();
         undo_->interactable = !game_->board().moves().empty();
+        // News for both players, each reading it over the board from their own end.
         if (isOver(game_->standing()))
-            tell(game_->standing() == Standing::Checkmate ? "Checkmate!" : "Draw!", ui::yellow);
+            ui::announceToAllAbout(Table::stageCentre,
+                                   game_->standing() == Standing::Checkmate ? "Checkmate!" : "Draw!",
+                                   ui::yellow, bannerSeconds);
     });
 }
 
