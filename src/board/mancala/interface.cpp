@@ -83,8 +83,8 @@ void GameInterfaceManager::ShowEndGamePanel(Turn winner, Turn stopped, bool byTi
     if (byTime)
         outcome.detail = who + " ran out of time.";
     else
-        outcome.detail = who + (winner == Turn::NONE ? "'s pits are empty: the stores tie."
-                                                     : "'s pits are empty: stores decide.");
+        outcome.detail = who + (winner == Turn::NONE ? "'s pits are empty, and the stores tie."
+                                                     : "'s pits are empty, so the stores decide.");
     after(resultDelay, [this, outcome] { panelEndGame_.show(outcome); });
 }
 

@@ -126,8 +126,8 @@ TEST_F(Mancala, TwoPlayersSowOnlyTheirOwnPitsAndPlayToTheEnd) {
                                             : "Player 2 wins!"));
     // The result says whose pits ran out, and that the stores decide.
     const std::string emptied = playablePits(counts(), Turn::PLAYER_1).empty() ? "Player 1" : "Player 2";
-    EXPECT_TRUE(game.shows(emptied + (first == second ? "'s pits are empty: the stores tie."
-                                                      : "'s pits are empty: stores decide.")));
+    EXPECT_TRUE(game.shows(emptied + (first == second ? "'s pits are empty, and the stores tie."
+                                                      : "'s pits are empty, so the stores decide.")));
     game.press("Menu");
     EXPECT_TRUE(game.waitForScene(menuScene));
     EXPECT_TRUE(game.errors().empty());
