@@ -194,14 +194,18 @@ TEST(BallChallengeResult, TellsTheStoryOfTheTable) {
     struct Case {
         int winner;
         std::vector<int> counts; ///< The balls in each zone.
+        bool timeIsUp;
         std::vector<std::string> values;
         std::string_view counted;
+        std::string_view why;
     };
-    for (const Case& each : std::vector<Case>{{2, {7, 3}, {"7", "3"}, "other"},
-                                              {0, {5, 5}, {"5", "5"}, "other"},
-                                              {3, {4, 8, 0, 8}, {"0", "4", "8", "8"}, "left"},
-                                              {1, {0, 9, 0, 11}, {"0", "0", "9", "11"}, "left"}}) {
-        const ui::Outcome outcome = challengeOutcome(each.winner, each.counts);
+    for (const Case& each : std::vector<Case>{
+             {2, {7, 3}, true, {"7", "3"}, "other", "Time ran out."},
+             {2, {7, 0}, false, {"7", "0"}, "other", "Blue emptied their zone."},
+             {0, {5, 5}, true, {"5", "5"}, "other", "Time ran out."},
+             {3, {4, 8, 0, 8}, false, {"0", "4", "8", "8"}, "left", "Yellow emptied their zone."},
+             {1, {0, 9, 0, 11}, true, {"0", "0", "9", "11"}, "left", "Time ran out."}}) {
+        const ui::Outcome outcome = challengeOutcome(each.winner, each.counts, each.timeIsUp);
         std::vector<std::string> values;
         for (const ui::Outcome::Row& row : outcome.rows) {
             values.push_back(row.value);
@@ -209,6 +213,7 @@ TEST(BallChallengeResult, TellsTheStoryOfTheTable) {
         }
         EXPECT_EQ(values, each.values) << testing::PrintToString(each.counts);
         EXPECT_THAT(outcome.detail, testing::HasSubstr(each.counted));
+        EXPECT_THAT(outcome.detail, testing::StartsWith(std::string(each.why) + "\n"));
         if (each.winner != 0) {
             EXPECT_EQ(outcome.rows.front().tint, ui::playerTint(each.winner));
         }

@@ -8,20 +8,36 @@
 #include "soccer/modes/menus.h"
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 namespace thistlecap::soccer {
 
-ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts) {
+namespace {
+
+/// Why it ended, where the table shows it: the clock, or a zone with no ball left.
+std::string whyItEnded(int winner, const std::vector<int>& counts, bool timeIsUp) {
+    if (timeIsUp)
+        return "Time ran out.\n";
+    if (winner != 0 && counts[winner - 1] == 0)
+        return fmt::format("{} emptied their zone.\n", ui::playerName(winner));
+    return {};
+}
+
+} // namespace
+
+ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts, bool timeIsUp) {
+    const std::string why = whyItEnded(winner, counts, timeIsUp);
     if (counts.size() == 2) {
         // As the corner chips do, each side scores the balls that lie with the other.
         const std::vector<int> scores{counts[1], counts[0]};
         ui::Outcome outcome = winner == 0 ? ui::Outcome::draw(scores) : ui::Outcome::win(winner, scores);
-        outcome.detail = "Balls in the other player's zone";
+        outcome.detail = why + "Balls in the other player's zone";
         return outcome;
     }
     // The fewest balls left win.
     ui::Outcome outcome = winner == 0 ? ui::Outcome::draw() : ui::Outcome::win(winner);
     outcome.rows = ui::Outcome::fewestFirst(counts, winner);
-    outcome.detail = "Balls left in each zone";
+    outcome.detail = why + "Balls left in each zone";
     return outcome;
 }
 
@@ -63,14 +79,14 @@ void SkorGoster::decideSoon(bool timeIsUp) {
         const std::vector<int> counts = countBalls();
         if (const std::optional<int> winner = challengeWinner(counts, timeIsUp);
             winner && !GameOverPanel_.isOpen())
-            showResult(*winner, counts);
+            showResult(*winner, counts, timeIsUp);
     });
 }
 
-void SkorGoster::showResult(int winner, const std::vector<int>& counts) {
+void SkorGoster::showResult(int winner, const std::vector<int>& counts, bool timeIsUp) {
     clock_.finish();
     ui::playEffect("common/win", ui::jingleVolume);
-    GameOverPanel_.show(challengeOutcome(winner, counts).silent());
+    GameOverPanel_.show(challengeOutcome(winner, counts, timeIsUp).silent());
     after(3.7f, [] { gameTime().scale = 0; });
 }
 

@@ -6,8 +6,9 @@
 
 namespace thistlecap::soccer {
 
-/// The result panel's story of a match that `winner` (0 for a draw) won on these zone counts.
-ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts);
+/// The result panel's story of a match that `winner` (0 for a draw) won on these zone counts, before the
+/// clock ran out or as it did.
+ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts, bool timeIsUp);
 
 /// Show score: the referee of Ball Challenge, which counts the balls in each zone and decides the match.
 class SkorGoster : public Component {
@@ -23,7 +24,7 @@ private:
     void onFrame() override;
     std::vector<int> countBalls() const;
     void decideSoon(bool timeIsUp);
-    void showResult(int winner, const std::vector<int>& counts);
+    void showResult(int winner, const std::vector<int>& counts, bool timeIsUp);
 
     party::CountdownClock& clock_;
     ui::ResultPanel& GameOverPanel_;
