@@ -73,7 +73,7 @@ Rect Panel::besideTitle(int quarterTurns, float depth) const {
     const Edge edge = edgeOf(size_, quarterTurns);
     const Vec2 inwards = -glm::normalize(edge.middle);
     const Vec2 extent = glm::abs(rotated({edge.length - 2 * cornerRadius, depth}, angleOf(quarterTurns)));
-    return {edge.middle + inwards * (titleHeight / 2 + depth / 2), glm::round(extent)};
+    return {edge.middle + inwards * (titleHeight / 2 + titleUnderside + depth / 2), glm::round(extent)};
 }
 
 void Panel::setTitle(std::string title, Tint tint) {

@@ -29,8 +29,9 @@ public:
 
     /// The room on the card just inside the title on the edge so many quarter turns round (see
     /// `repeatTitle`), `depth` deep and as long as what lies between that edge's corners: where a text turned
-    /// as that title reads as its second line.
+    /// as that title reads as its second line. It starts `titleUnderside` in from the title's face.
     Rect besideTitle(int quarterTurns, float depth) const;
+    static constexpr float titleUnderside = 20; ///< The side and shadow of a title's slab, below its face.
 
     void setTitle(std::string title, Tint tint);
     /// Repeats the title on other edges of the card, each turned to the people beyond it: by quarter turns

@@ -86,8 +86,8 @@ void ResultPanel::show(const Outcome& outcome, std::optional<float> facing) {
     // Each repeated headline has the reason beside it, for those who would read it only sideways or upside
     // down.
     const bool reasoned = !outcome.detail.empty();
-    const float footReasonRoom = reasoned && footTitleRoom() > 0 ? detailRoom : 0;
-    const float sideReasonRoom = reasoned && sideTitleRoom() > 0 ? detailRoom : 0;
+    const float footReasonRoom = reasoned && footTitleRoom() > 0 ? titleUnderside + detailRoom : 0;
+    const float sideReasonRoom = reasoned && sideTitleRoom() > 0 ? titleUnderside + detailRoom : 0;
     const float tableRoom =
         outcome.rows.empty() ? emblemRoom : rowPitch * static_cast<float>(outcome.rows.size());
     resize(
