@@ -71,6 +71,11 @@ void GameInterfaceManager::UpdateTimer(Turn turn, float time) {
 }
 
 void GameInterfaceManager::ShowEndGamePanel(Turn winner, Turn stopped, bool byTime) {
+    // It is nobody's turn any more.
+    for (const Side& side : sides_) {
+        side.name->style.color = white;
+        side.score->turn = ui::ScoreChip::Turn::None;
+    }
     // Each side is named as at its end of the board.
     const ui::Outcome::Names names{sides_[0].name->text, sides_[1].name->text};
     ui::Outcome outcome = winner == Turn::NONE ? ui::Outcome::draw(scores_, names)
@@ -83,8 +88,8 @@ void GameInterfaceManager::ShowEndGamePanel(Turn winner, Turn stopped, bool byTi
     if (byTime)
         outcome.detail = who + " ran out of time.";
     else
-        outcome.detail = who + (winner == Turn::NONE ? "'s pits are empty, and the stores tie."
-                                                     : "'s pits are empty, so the stores decide.");
+        outcome.detail = who + (winner == Turn::NONE ? "'s pits are empty.\nThe stores tie."
+                                                     : "'s pits are empty.\nThe stores decide.");
     after(resultDelay, [this, outcome] { panelEndGame_.show(outcome); });
 }
 

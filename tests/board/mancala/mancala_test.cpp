@@ -4,6 +4,7 @@
 #include "engine/render/label.h"
 #include "engine/scene/game_time.h"
 #include "engine/store/store.h"
+#include "ui/readouts.h"
 #include "ui/result_panel.h"
 
 #include <gmock/gmock.h>
@@ -126,8 +127,10 @@ TEST_F(Mancala, TwoPlayersSowOnlyTheirOwnPitsAndPlayToTheEnd) {
                                             : "Player 2 wins!"));
     // The result says whose pits ran out, and that the stores decide.
     const std::string emptied = playablePits(counts(), Turn::PLAYER_1).empty() ? "Player 1" : "Player 2";
-    EXPECT_TRUE(game.shows(emptied + (first == second ? "'s pits are empty, and the stores tie."
-                                                      : "'s pits are empty, so the stores decide.")));
+    EXPECT_TRUE(game.shows(emptied + (first == second ? "'s pits are empty.\nThe stores tie."
+                                                      : "'s pits are empty.\nThe stores decide.")));
+    for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
+        EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << "it is nobody's turn";
     game.press("Menu");
     EXPECT_TRUE(game.waitForScene(menuScene));
     EXPECT_TRUE(game.errors().empty());
