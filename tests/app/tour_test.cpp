@@ -10,6 +10,7 @@
 #include "shell/pickers/dice.h"
 #include "shell/pickers/reel.h"
 #include "shell/pickers/wheel.h"
+#include "ui/readouts.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,9 @@ TEST_F(Tour, EveryGameIsLeftHalfwayThenPlayedToItsResultAndAgain) {
         ASSERT_NO_FATAL_FAILURE(pick(game));
         driver.follow(game.routes.front());
         ASSERT_TRUE(playToResult(driver));
+        driver.wait(1); // For a turn display that was already due.
+        for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
+            EXPECT_NE(chip->turn, ui::ScoreChip::Turn::Mine) << "a turn stays lit behind the result";
         driver.press("Play again");
         driver.wait(3);
         EXPECT_EQ(gameTime().scale, 1);
