@@ -54,6 +54,21 @@ TEST_F(PenaltyTest, TheResultShowsEachSideWithTheBadgeItsDiscsWore) {
             << side;
 }
 
+TEST_F(PenaltyTest, ALostShootOutSaysThatThePenaltiesAreOver) {
+    game.load("Menu-kxFinger");
+    game.press("Soccer penalties");
+    ASSERT_TRUE(game.waitForScene("Penalty-kx"));
+    game.wait(2.4f);
+    for (int kick = 0; kick < 5; ++kick) {
+        ASSERT_TRUE(waitForTurn(1, 20));
+        game.wait(0.5f);
+        flick("PlayerUnit-1", {3, 0.35f}); // Away from the goal.
+    }
+    ASSERT_TRUE(game.waitForText("Play again", 20));
+    EXPECT_TRUE(game.shows("You lose"));
+    EXPECT_TRUE(game.shows("Penalties over"));
+}
+
 TEST_F(PenaltyTest, TwoPlayersChangePlacesAfterAGoalAndAfterAMiss) {
     store().set(keys::gameMode, 1);
     kickOff("Penalty-kx");

@@ -30,11 +30,11 @@ GameSummaryManager::GameSummaryManager(const GlobalGameManager& manager) {
         ui::picture(object(), "common/coin", {-62, scoreY - 112}, 56);
         ui::label(object(), fmt::format("+{}", winnerPrize), {32, scoreY - 112},
                   {.size = 52, .color = ui::yellow.side});
-    }
-    // A draw ends only when the time or the penalties run out: say which, between the two names.
-    if (manager.result() && manager.result()->outcome == Outcome::Draw)
+    } else if (manager.result()) {
+        // A match ends only when the time or the penalties run out: say which, between the two names.
         ui::label(object(), manager.fixture.isPenaltyKick ? "Penalties over" : "Time's up", {0, scoreY - 120},
                   {.size = 44, .color = ui::ink, .width = 360});
+    }
 
     addRow("Shots", left.shoots, right.shoots, firstRowY);
     addRow("Passes", left.passes, right.passes, firstRowY - rowPitch);
