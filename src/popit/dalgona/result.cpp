@@ -94,9 +94,9 @@ void DalgonaCandyGameOverControl::showWin() {
     std::vector<int> cut;
     for (const Ref<gameController>& board : boards_)
         cut.push_back(board->progress());
-    ui::Outcome outcome = ui::Outcome::highestWins(cut);
+    ui::Outcome outcome = ui::Outcome::highestWins(cut, {"dot", "dots"});
     outcome.detail =
-        tie ? fmt::format("{} dots, cut out in the same moment.", outcome.detail)
+        tie ? outcome.detail + ", cut out in the same moment."
             : fmt::format("{} cut out all {} dots first.", ui::playerName(whowinDalgona_.front()), dots());
     outcome.rows = rows();
     run(winTime(std::move(outcome), winSound));

@@ -102,9 +102,9 @@ ui::Outcome Referee::raceOutcome(const std::vector<int>& winners) const {
     for (const Ref<PopitObje>& board : boards_)
         scores.push_back(board->pops());
     // Only the boards that were cleared have popped them all.
-    ui::Outcome outcome = ui::Outcome::highestWins(scores);
+    ui::Outcome outcome = ui::Outcome::highestWins(scores, {"bubble", "bubbles"});
     outcome.detail = winners.size() > 1
-                         ? fmt::format("{} bubbles, cleared at once.", outcome.detail)
+                         ? outcome.detail + ", cleared at once."
                          : fmt::format("{} cleared their board first.", ui::playerName(winners.front()));
     outcome.detail += "\nBubbles popped on each board";
     return outcome;

@@ -50,10 +50,10 @@ void PopitFinal::judgeRace() {
         }
     }
     const int winner = static_cast<int>(first - wheels_.begin()) + 1;
-    ui::Outcome outcome = ui::Outcome::highestWins(pops);
+    ui::Outcome outcome = ui::Outcome::highestWins(pops, {"pop", "pops"});
     // The rows count down as the hubs do.
     outcome.rows = ui::Outcome::fewestFirst(left, tie ? 0 : winner);
-    outcome.detail = tie ? fmt::format("{} pops, made in the same moment.", outcome.detail)
+    outcome.detail = tie ? outcome.detail + ", made in the same moment."
                          : fmt::format("{} popped all {} first.", ui::playerName(winner), (*first)->pops());
     outcome.detail += "\nBubbles left on each wheel";
     run(finishzamani(std::move(outcome)));
