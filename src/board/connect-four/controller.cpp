@@ -85,7 +85,9 @@ bool GameController::Won(Cell landed) {
         return false;
     blueCard_.toMove = redCard_.toMove = false;
     if (line.empty()) {
-        run(sonsahne(ui::Outcome::draw()));
+        ui::Outcome draw = ui::Outcome::draw();
+        draw.detail = "The rack is full, with no four in a row.";
+        run(sonsahne(std::move(draw)));
         return true;
     }
     ui::playEffect("common/star", 0.25f);

@@ -79,6 +79,7 @@ TEST_F(ConnectFour, AFullGridIsADrawAndEndsPlay) {
     for (int row = 0; row < numRows; ++row)
         drop(row % 2 == 0 ? std::vector{0, 2, 1, 3, 4, 6, 5, 7} : std::vector{2, 0, 3, 1, 6, 4, 7, 5});
     EXPECT_TRUE(game.waitForText("It's a draw!"));
+    EXPECT_TRUE(game.shows("The rack is full, with no four in a row."));
     EXPECT_FALSE(game.the<GameController>().awaitsPress());
     EXPECT_FALSE(game.sees("halo"));
 }
