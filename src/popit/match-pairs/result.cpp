@@ -45,9 +45,8 @@ Routine MatchScore::announceWinner() {
         show(ui::Outcome::solo(true, fmt::format("{:.1f} seconds to spare", clock_->secondsLeft())));
     } else {
         ui::Outcome outcome = ui::Outcome::win(kazananoyuncu_, scores);
-        // A tray that filled up while the winner's did shows as many pairs.
-        if (std::ranges::count(scores, pairsToWin) > 1)
-            outcome.detail = fmt::format("{} found their pairs first.", ui::playerName(kazananoyuncu_));
+        outcome.detail = fmt::format("{} found all {} pairs first.\nPairs found",
+                                     ui::playerName(kazananoyuncu_), pairsToWin);
         show(outcome);
     }
     co_await seconds(3.75f);

@@ -77,27 +77,31 @@ TEST_F(MatchPairs, OnePlayerWinsWithSixPairsAndLosesByIdling) {
     EXPECT_TRUE(game.errors().empty());
 }
 
-TEST_F(MatchPairs, TheFirstFullTrayWinsAndTheResultSaysWhyWhenALaterOneFillsToo) {
-    for (const auto& [players, winner, title, why] :
-         {std::tuple{"2 players", 2, "Blue wins!", "Blue found their pairs first."},
-          {"3 players", 3, "Yellow wins!", "Yellow found their pairs first."},
-          {"4 players", 4, "Green wins!", "Green found their pairs first."}}) {
+TEST_F(MatchPairs, TheFirstFullTrayWinsAndEverySeatReadsWhyEvenWhenALaterOneFillsToo) {
+    for (const auto& [players, winner, title, why, laterFills] :
+         {std::tuple{"2 players", 2, "Blue wins!", "Blue found all 6 pairs first. Pairs found", false},
+          {"3 players", 3, "Yellow wins!", "Yellow found all 6 pairs first. Pairs found", true},
+          {"4 players", 4, "Green wins!", "Green found all 6 pairs first. Pairs found", true}}) {
         begin(players);
         for (int pair = 1; pair < pairsToWin; ++pair) {
             makePair(winner, pair);
             makePair(1, pairsToWin + pair);
         }
         game.wait(1.4f);
-        bring(2 * pairsToWin, tray(1));
-        grab(1, 2 * pairsToWin);
+        if (laterFills) {
+            bring(2 * pairsToWin, tray(1));
+            grab(1, 2 * pairsToWin);
+        }
         makePair(winner, pairsToWin);
-        game.move(1, tray(1));
-        game.wait(0.5f);
-        game.up(1);
-        EXPECT_EQ(tray(1).scoresayi(), pairsToWin);
+        if (laterFills) {
+            game.move(1, tray(1));
+            game.wait(0.5f);
+            game.up(1);
+        }
+        EXPECT_EQ(tray(1).scoresayi(), laterFills ? pairsToWin : pairsToWin - 1);
         EXPECT_TRUE(game.waitForText(title, 4)) << players;
-        // Both trays show six pairs, so the panel says why the first one won.
-        EXPECT_TRUE(game.shows(why)) << players;
+        // The trays sit at the left and right edges, and each edge reads it beside its own headline.
+        EXPECT_EQ(std::ranges::count(game.captions(), why), 2) << players;
     }
 }
 
