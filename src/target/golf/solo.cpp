@@ -84,7 +84,8 @@ Routine MiniGolfRandomp1::p1wintime(bool won) {
     co_await seconds(2);
     const std::string tally =
         std::to_string(card_.score()) + " of " + std::to_string(run_.courses) + " holes";
-    const ui::Outcome outcome = ui::Outcome::solo(won, tally);
+    // The board's "Out of shots!" is cleared as the card opens, so the card says it too.
+    const ui::Outcome outcome = ui::Outcome::solo(won, won ? tally : "Out of shots: " + tally);
     co_await target::conclude(run_.board, run_.result, outcome, 2);
 }
 

@@ -107,6 +107,7 @@ TEST_F(Golf, ALonePlayerHasThreeShotsAndNoneWithAHoledBall) {
         wasteShot();
     EXPECT_EQ(shots, shotsEach);
     EXPECT_TRUE(game.shows("You lose"));
+    EXPECT_TRUE(game.shows("Out of shots: 1 of 3 holes"));
     EXPECT_TRUE(game.shows("1/3"));
 }
 
