@@ -79,7 +79,9 @@ bool KimKazandi::decided() const {
 ui::Outcome KimKazandi::outcome() const {
     if (solo_) {
         const int beaten = botCount - store().getInt(botsLeftKey);
-        return ui::Outcome::solo(!blownUp(1), std::to_string(beaten) + " of 3 bots blown up");
+        const std::string tally = std::to_string(beaten) + " of 3 bots blown up";
+        return blownUp(1) ? ui::Outcome::solo(false, "Your launcher was blown up.\n" + tally)
+                          : ui::Outcome::solo(true, tally);
     }
     int survivor = 1;
     while (blownUp(survivor))

@@ -71,6 +71,19 @@ TEST_F(PushBomb, AimingBeatsTheBotsAndIdlingDoesNot) {
     EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_F(PushBomb, ALoneLossSaysThatTheBombGotYourOwnLauncher) {
+    start("1 player");
+    for (const int player : {3, 1}) {
+        // The bots would push it out.
+        while (!out(player)) {
+            putBombBefore(player);
+            game.frames();
+        }
+        game.wait(1.1f);
+    }
+    EXPECT_TRUE(game.waitForText("Your launcher was blown up.\n1 of 3 bots blown up", 3));
+}
+
 TEST_F(PushBomb, ADuelIsPlayedToItsEndAndEveryRestartBringsAllBack) {
     start("2 players");
     while (!out(1) && gameTime().sinceLoad < 60) {
