@@ -8,6 +8,8 @@
 #include "ui/screen.h"
 #include "ui/sound.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 
 namespace thistlecap::target {
@@ -93,11 +95,15 @@ void Scoreboard::showTurn(int player) const {
         card(other).myTurn = other == player;
 }
 
-ui::Outcome Scoreboard::ranking(const ui::Outcome::Count& count) const {
+ui::Outcome Scoreboard::ranking(const ui::Outcome::Count& count, std::string_view when) const {
     std::vector<int> scores;
     for (const Ref<ScoreCard>& card : cards_)
         scores.push_back(card->score());
-    return ui::Outcome::highestWins(scores, count);
+    ui::Outcome outcome = ui::Outcome::highestWins(scores, count);
+    // A tie already says on what.
+    if (outcome.celebrate)
+        outcome.detail = fmt::format("Most {} when {}.\n{}", count.many, when, count.caption);
+    return outcome;
 }
 
 std::string colouredName(int player) {

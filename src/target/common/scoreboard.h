@@ -61,8 +61,9 @@ public:
     void showTurn(int player) const;
     void say(std::string text) const { status_->text = std::move(text); }
 
-    /// A win for the strictly highest score, or else a draw, saying what the scores count.
-    ui::Outcome ranking(const ui::Outcome::Count& count) const;
+    /// A win for the strictly highest score, or else a draw, saying what the scores count. A win also says
+    /// why above that, as "Most points when every stone is played.", where `when` is how the game ends.
+    ui::Outcome ranking(const ui::Outcome::Count& count, std::string_view when) const;
 
 private:
     std::vector<Ref<ScoreCard>> cards_;

@@ -100,7 +100,7 @@ Routine kacpuanalti::soloFinale(bool won) {
 }
 
 Routine kacpuanalti::sonuctime() {
-    ui::Outcome outcome = match_.board.ranking({"point", "points", "Points"});
+    ui::Outcome outcome = match_.board.ranking({"point", "points", "Points"}, "every stone is played");
     if (match_.board.solo()) {
         const bool won = card().score() >= pointsToWinAlone;
         outcome = ui::Outcome::solo(won, std::to_string(card().score()) + " points, " +

@@ -105,7 +105,8 @@ Routine kacpuanaltiGame3::endCourse() {
         scenes().reload();
         co_return;
     }
-    const ui::Outcome outcome = match_.board.ranking({"hole", "holes", "Holes sunk"});
+    const ui::Outcome outcome =
+        match_.board.ranking({"hole", "holes", "Holes sunk"}, "every course is played");
     co_await target::conclude(match_.board, match_.result, outcome, 2.5f);
 }
 

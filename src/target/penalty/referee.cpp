@@ -118,7 +118,7 @@ Routine kacpuanaltipenalti::renktime() {
 }
 
 Routine kacpuanaltipenalti::sonuctime() {
-    ui::Outcome outcome = match_.board.ranking({"goal", "goals", "Goals scored"});
+    ui::Outcome outcome = match_.board.ranking({"goal", "goals", "Goals scored"}, "every kick is taken");
     if (match_.board.solo()) {
         const int goals = card().score();
         const bool won = goals >= goalsToWinAlone;

@@ -59,9 +59,10 @@ TEST_F(Curling, OnePlayerWinsWithGoodWeightAndLosesWithout) {
 }
 
 TEST_F(Curling, EveryPlayerMeetsTheSameLayoutsAndTheBestTotalWins) {
+    constexpr auto why = "Most points when every stone is played. Points";
     for (const auto& [players, scorer, title, detail] :
-         {std::tuple{2, "p1", "Red wins!", "Points"},
-          {3, "p3", "Yellow wins!", "Points"},
+         {std::tuple{2, "p1", "Red wins!", why},
+          {3, "p3", "Yellow wins!", why},
           {4, "", "It's a draw!", "Everyone ties on 0 points"}}) {
         begin(std::to_string(players) + " players");
         int stones = 0;
@@ -76,7 +77,8 @@ TEST_F(Curling, EveryPlayerMeetsTheSameLayoutsAndTheBestTotalWins) {
         }
         EXPECT_EQ(stones, players * stonesEach);
         EXPECT_TRUE(game.shows(title));
-        EXPECT_TRUE(game.shows(detail));
+        // Beside the card's headline and the one turned to the far edge.
+        EXPECT_EQ(std::ranges::count(game.captions(), detail), 2);
         EXPECT_TRUE(turnsEnded(players));
     }
 }

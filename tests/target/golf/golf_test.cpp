@@ -112,9 +112,10 @@ TEST_F(Golf, ALonePlayerHasThreeShotsAndNoneWithAHoledBall) {
 }
 
 TEST_F(Golf, AMatchRunsOverReloadsAndTheMostHolesWin) {
-    for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", "Holes sunk"},
+    constexpr auto why = "Most holes when every course is played. Holes sunk";
+    for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", why},
                                                          {3, "", "It's a draw!", "Everyone ties on 0 holes"},
-                                                         {4, "p3", "Yellow wins!", "Holes sunk"}}) {
+                                                         {4, "p3", "Yellow wins!", why}}) {
         begin(players);
         game.forget();
         while (nextTurn())

@@ -40,9 +40,10 @@ TEST_F(Penalty, WithNoCountStoredOnePlayerWinsByTimingAndLosesByMissing) {
 }
 
 TEST_F(Penalty, PlayersKickInTurnAndTheMostGoalsWin) {
-    for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", "Goals scored"},
+    constexpr auto why = "Most goals when every kick is taken. Goals scored";
+    for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", why},
                                                          {3, "", "It's a draw!", "Everyone ties on 0 goals"},
-                                                         {4, "p4", "Green wins!", "Goals scored"}}) {
+                                                         {4, "p4", "Green wins!", why}}) {
         begin(std::to_string(players) + " players");
         int kicks = 0;
         for (; nextTurn(); ++kicks) {
