@@ -5,12 +5,14 @@
 #include "driver/monkey.h"
 #include "driver/players.h"
 #include "engine/audio/mixer.h"
+#include "engine/render/label.h"
 #include "engine/render/renderer.h"
 #include "shell/game_frame.h"
 #include "shell/pickers/dice.h"
 #include "shell/pickers/reel.h"
 #include "shell/pickers/wheel.h"
 #include "ui/readouts.h"
+#include "ui/result_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,25 @@ protected:
         ASSERT_TRUE(driver.waitForScene(game.entryScene()));
     }
 
+    /// The card faces one seat and is read from the others too: a lone 6 or 9 on it carries a die's bar.
+    static void expectNumbersOnTheResultMarked() {
+        const auto onCard = [](const Object& object) {
+            for (const Object* above = &object; above; above = above->parent())
+                if (above->get<ui::ResultPanel>() || above->name == "Result panel")
+                    return true;
+            return false;
+        };
+        const auto isNumber = [](std::string_view text) {
+            return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        };
+        for (const Label* label : scene().findAll<Label>()) {
+            if (label->object().visible() && onCard(label->object()) && isNumber(label->text)) {
+                EXPECT_TRUE(label->style.dieMark)
+                    << label->text << " under " << label->object().parent()->name;
+            }
+        }
+    }
+
     Driver driver;
 };
 
@@ -100,6 +121,7 @@ TEST_F(Tour, EveryGameIsLeftHalfwayThenPlayedToItsResultAndAgain) {
         driver.wait(1); // For a turn display that was already due.
         for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
             EXPECT_NE(chip->turn, ui::ScoreChip::Turn::Mine) << "a turn stays lit behind the result";
+        expectNumbersOnTheResultMarked();
         driver.press("Play again");
         driver.wait(3);
         EXPECT_EQ(gameTime().scale, 1);

@@ -46,19 +46,25 @@ std::vector<Ref<Wheel>> addSoloWheels(Object& table) {
     return wheels;
 }
 
-/// A tag that invites the first pop, and then bears the player's name.
+/// A tag that invites the first pop, and then bears the player's name. It darkens with a wheel that lost.
 void addNameTag(Object& table, const popit::Station& station, Vec2 place, Wheel& wheel) {
     const Tint tint = station.tint();
     Object& tag = table.child("name tag").at(place).turned(station.facing());
-    tag.add<Drawing>([tint](Painter& painter) {
+    Drawing& slab = tag.add<Drawing>([tint](Painter& painter) {
         ui::paintGlossySlab(painter, {.size = {196, 88}}, 30, tint, 8);
     });
     Label& text = ui::label(tag, "Pop!", {0, 0}, {.size = 52, .color = ui::textOn(tint.top)});
     Tween beckon = tween::scale(tag, 1.1f, 0.4f).loops(Tween::forever, Loop::Yoyo);
-    wheel.popped.add([&tag, &text, beckon, player = station.player]() mutable {
+    auto showName = [&tag, &text, beckon, player = station.player]() mutable {
         beckon.stop();
         tag.scaled(1);
         text.text = ui::playerName(player);
+    };
+    wheel.popped.add(showName);
+    wheel.lost.add([showName, &slab, &text]() mutable {
+        showName(); // Once the race is over, it calls nobody to pop.
+        tween::color(slab, Wheel::gloom, 0.6f);
+        tween::color(text, Wheel::gloom, 0.6f);
     });
 }
 

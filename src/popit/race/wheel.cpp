@@ -111,10 +111,10 @@ void Wheel::showWon() {
 }
 
 void Wheel::showLost() {
-    constexpr Color gloom = rgb(0x77738F);
     tween::color(*rotor_->get<Drawing>(), gloom, 0.6f);
     for (Object* bubble : rotor_->children())
         tween::color(*bubble->get<popit::BubbleFace>(), gloom, 0.6f);
+    lost();
 }
 
 PatlamaSec::PatlamaSec(Wheel& P1Ana, popit::BubbleFace& face, int popLimit)

@@ -14,11 +14,14 @@ class Wheel : public Component {
 public:
     /// In local units.
     static constexpr float radius = 240;
+    /// The colour that a wheel which lost darkens to.
+    static constexpr Color gloom = rgb(0x77738F);
 
     /// Each bubble can be popped `popsPerBubble` times. `facing` turns the number on the hub.
     Wheel(Tint tint, int popsPerBubble, const std::string& bubbleName, float facing);
 
     Signal<> popped;
+    Signal<> lost; ///< It darkened, as the race went to another.
 
     int pops() const { return pops_; }
     int remaining() const { return goal_ - pops_; }
@@ -32,7 +35,7 @@ public:
     void showCompleted();
     /// Swells and whirls for good, with a cup on its hub.
     void showWon();
-    /// Darkens.
+    /// Darkens, and says that it lost.
     void showLost();
 
 private:

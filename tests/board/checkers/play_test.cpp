@@ -5,10 +5,13 @@
 #include "driver/driver.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/label.h"
 #include "engine/render/model.h"
 #include "shell/services/ads.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace thistlecap::checkers {
 namespace {
@@ -161,6 +164,18 @@ TEST_F(Checkers, TheResultSaysWhoHasNoPiecesLeft) {
         EXPECT_TRUE(game.shows(test.title));
         EXPECT_TRUE(game.shows(test.reason));
     }
+}
+
+// Two players may read the cards from either side of the board, as in the other checkers games.
+TEST_F(Checkers, TheSideCardsTellASixFromANine) {
+    begin("2 players", "White");
+    setUp({62, 60, 58, 56, 55, 53}, {1, 3, 5, 7, 8, 10, 12, 14, 17});
+    std::set<std::string> marked;
+    for (const Object* card : game.object("Sides").children())
+        for (const Object* part : card->children())
+            if (const auto* label = part->get<Label>(); label && label->style.dieMark)
+                marked.insert(label->text);
+    EXPECT_EQ(marked, (std::set<std::string>{"6", "9"}));
 }
 
 TEST_F(Checkers, LotsGiveBlackAfterAnOddNumberOfFlips) {

@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "engine/render/drawing.h"
 #include "popit/race/wheel.h"
 #include "ui/result_panel.h"
 
@@ -81,6 +82,16 @@ TEST_F(PopitRace, TheFirstToFiftyWinsForGood) {
         EXPECT_TRUE(game.shows(title));
         EXPECT_FALSE(game.shows("Red wins!"));
         EXPECT_FALSE(game.sees("verdict")) << players << ": the card takes the place of every banner";
+        // Behind the card no tag calls "Pop!" any more, and only the winner's keeps its brightness.
+        EXPECT_FALSE(game.shows("Pop!")) << players;
+        const std::vector<Drawing*> drawings = scene().findAll<Drawing>();
+        EXPECT_EQ(std::ranges::count_if(drawings,
+                                        [](const Drawing* drawing) {
+                                            return drawing->object().name == "name tag" &&
+                                                   drawing->color == white;
+                                        }),
+                  1)
+            << players;
         game.press("Play again");
         EXPECT_EQ(wheel(winner).remaining(), 50);
     }

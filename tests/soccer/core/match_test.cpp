@@ -1,4 +1,5 @@
 #include "engine/audio/listener.h"
+#include "engine/render/label.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "match_fixture.h"
@@ -74,7 +75,8 @@ TEST_F(MatchTest, ADrawSaysThatTimeRanOut) {
     kickOff();
     ASSERT_TRUE(game.waitForText("Play again", 490));
     EXPECT_TRUE(game.shows("It's a draw!"));
-    EXPECT_TRUE(game.shows("0 : 0"));
+    for (const char* goals : {"goals 1", "goals 2"})
+        EXPECT_EQ(game.object(goals).get<Label>()->text, "0");
     EXPECT_TRUE(game.shows("Time's up"));
 }
 
@@ -164,6 +166,29 @@ TEST_F(MatchTest, AWarningBarStillShowsHowLittleIsLeft) {
     EXPECT_FALSE(isTrack(left / 2));
     for (const float share : {left + 0.05f, 0.5f, 0.95f})
         EXPECT_TRUE(isTrack(share)) << share;
+}
+
+// The ball lies by a goal when the turn passes. The side that gets the turn counts its own approach at once,
+// and the first side's count, which would be due again while the ball still lies there, stays one.
+TEST_F(MatchTest, EachApproachOfTheBallIsOneShotOnGoalInPlayAndInPenalties) {
+    for (const auto& [sceneName, nearSecondGoal] :
+         {std::pair("Game-kx", Vec2(-12, 1.4f)), std::pair("Penalty-kx", Vec2(12, 1.4f))}) {
+        SCOPED_TRACE(sceneName);
+        store().set(keys::gameMode, 1);
+        kickOff(sceneName);
+        const auto layBall = [this](Vec2 place) {
+            ball().setPosition(place);
+            ball().get<Body>()->stop();
+            game.wait(0.2f);
+        };
+        layBall({12, 1.4f});
+        manager().managePostShoot(1);
+        ASSERT_TRUE(waitForTurn(2));
+        layBall(nearSecondGoal);
+        game.wait(2);
+        EXPECT_EQ(state().player.shootToGate, 1);
+        EXPECT_EQ(state().opponent.shootToGate, 1);
+    }
 }
 
 TEST_F(MatchTest, AGoalStopsPlayAndGivesTheKickOffToTheSideThatConceded) {

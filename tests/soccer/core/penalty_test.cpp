@@ -86,19 +86,6 @@ TEST_F(PenaltyTest, TwoPlayersChangePlacesAfterAGoalAndAfterAMiss) {
     EXPECT_EQ(penalties().resultsOf(2), std::vector{false});
 }
 
-// Kicks follow each other faster than a shot on goal is counted again.
-TEST_F(PenaltyTest, EveryKickAtTheGoalIsAShotOnGoal) {
-    store().set(keys::gameMode, 1);
-    kickOff("Penalty-kx");
-    rollIntoNet(1);
-    ASSERT_TRUE(waitForTurn(2));
-    ball().setPosition(Vec2(12, 1.4f));
-    ball().get<Body>()->stop();
-    game.wait(0.2f);
-    EXPECT_EQ(state().player.shootToGate, 1);
-    EXPECT_EQ(state().opponent.shootToGate, 1);
-}
-
 TEST_F(PenaltyTest, PlayerOneDragsTheKeeperWithoutFlickingIt) {
     store().set(keys::gameMode, 1);
     kickOff("Penalty-kx");

@@ -56,7 +56,8 @@ UiViewController::Card UiViewController::addCard(CheckerColor side) {
     const auto paint = [this, side](Painter& painter) { paintCard(painter, side); };
     Object& card = ui::drawing(object(), "side card", paint).object().at(onSideOf(side, cardPlace)).hide();
     return {card, ui::label(card, {}, {0, 58}, {.size = 52, .color = ui::cream.top, .shadow = ui::ink}),
-            ui::label(card, {}, {58, -34}, {.size = 88, .color = ui::cream.top, .shadow = ui::ink})};
+            ui::label(card, {}, {58, -34},
+                      {.size = 88, .color = ui::cream.top, .shadow = ui::ink, .dieMark = true})};
 }
 
 void UiViewController::paintCard(Painter& painter, CheckerColor side) const {

@@ -26,7 +26,14 @@ Vec3 awayFromBorders(Vec2 place) {
 } // namespace
 
 BallManager::BallManager(GlobalGameManager& manager, BallFace& face)
-    : manager_(manager), face_(face), body_(object().get<Body>()), trail_(object().get<Trail>()) {}
+    : manager_(manager), face_(face), body_(object().get<Body>()), trail_(object().get<Trail>()) {
+    // Each turn waits on its own: a new turn's approach counts at once, and the last one's wait, ending
+    // during it, must not let the same approach count again.
+    manager.turnChanged.add(*this, [this] {
+        rearm_.stop();
+        canCheck_ = true;
+    });
+}
 
 void BallManager::onFrame() {
     face_->roll(Vec2(body_->velocity) * gameTime().delta);
@@ -45,9 +52,6 @@ void BallManager::checkForShootToGoal() {
     constexpr float rearmTime = 5;
 
     TurnState& state = manager_->state();
-    // Penalty kicks can follow each other within the wait, and each is a shot of its own.
-    if (state.whosTurn != checkedTurn_)
-        canCheck_ = true;
     if (!canCheck_ || !state.mayPlay(state.whosTurn))
         return;
     const Object* gate = scene().findTagged(state.playersTurn() ? tags::opponentGoal : tags::playerGoal);
@@ -56,8 +60,7 @@ void BallManager::checkForShootToGoal() {
 
     ++state.tallyOf(state.whosTurn).shootToGate;
     canCheck_ = false;
-    checkedTurn_ = state.whosTurn;
-    after(rearmTime, [this] { canCheck_ = true; });
+    rearm_ = after(rearmTime, [this] { canCheck_ = true; });
 }
 
 void BallManager::onContactEnter(const Contact& contact) {

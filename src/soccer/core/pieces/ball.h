@@ -33,8 +33,8 @@ private:
     Ref<Body> body_;
     Ref<Trail> trail_;
     RoutineHandle spin_;
+    RoutineHandle rearm_;
     bool canCheck_ = true; // False for a while after a shot on goal, so that one approach counts once.
-    int checkedTurn_ = 0;  // Whose shot on goal it was: the next player's shot counts at once.
     bool sunk_ = false;
 };
 

@@ -15,7 +15,22 @@ constexpr float scoreY = -100;
 constexpr float firstRowY = -298;
 constexpr float rowPitch = 92;
 constexpr float columnX = 300;
+constexpr float scoreSize = 140;
+constexpr float colonGap = 48; // From the middle of the score to each side's goals.
 constexpr Color sand = rgb(0xF1E4CA);
+
+/// One side's goals, beside the colon in the middle: marked, as on the score chips, for those across.
+void addGoals(Object& card, int side, int goals) {
+    const bool left = side == 1;
+    ui::label(card, std::to_string(goals), {left ? -colonGap : colonGap, scoreY},
+              {.size = scoreSize,
+               .color = ui::ink,
+               .align = left ? Align::Right : Align::Left,
+               .width = 160,
+               .dieMark = true})
+        .object()
+        .name = "goals " + std::to_string(side);
+}
 
 } // namespace
 
@@ -24,8 +39,9 @@ GameSummaryManager::GameSummaryManager(const GlobalGameManager& manager) {
     const Tally& right = manager.state().opponent;
     addTeam(manager, 1);
     addTeam(manager, 2);
-    ui::label(object(), fmt::format("{} : {}", left.goals, right.goals), {0, scoreY},
-              {.size = 140, .color = ui::ink, .width = 380});
+    addGoals(object(), 1, left.goals);
+    ui::label(object(), ":", {0, scoreY}, {.size = scoreSize, .color = ui::ink});
+    addGoals(object(), 2, right.goals);
     if (manager.result() && manager.result()->outcome == Outcome::YouWin) {
         ui::picture(object(), "common/coin", {-62, scoreY - 112}, 56);
         ui::label(object(), fmt::format("+{}", winnerPrize), {32, scoreY - 112},
@@ -58,8 +74,10 @@ void GameSummaryManager::addRow(const char* caption, int left, int right, float 
     const auto paint = [](Painter& painter) { painter.box({.size = {800, 78}}, 28, sand); };
     Object& row = ui::drawing(object(), caption, paint).object().at(0, y);
     ui::label(row, caption, {0, 0}, ui::cardText);
-    ui::label(row, std::to_string(left), {-columnX, 0}, {.size = 56, .color = ui::playerTint(1).side});
-    ui::label(row, std::to_string(right), {columnX, 0}, {.size = 56, .color = ui::playerTint(2).side});
+    ui::label(row, std::to_string(left), {-columnX, 0},
+              {.size = 56, .color = ui::playerTint(1).side, .dieMark = true});
+    ui::label(row, std::to_string(right), {columnX, 0},
+              {.size = 56, .color = ui::playerTint(2).side, .dieMark = true});
 }
 
 } // namespace thistlecap::soccer
