@@ -110,7 +110,11 @@ TEST_F(Modes, KnockoutEndsWithAResultForEveryCount) {
             if (pieces(1, true).empty() && players == 2)
                 break;
         }
-        EXPECT_TRUE(resultIs(std::string(ui::playerName(players)) + " wins!")) << players;
+        const std::string winner(ui::playerName(players));
+        EXPECT_TRUE(resultIs(winner + " wins!")) << players;
+        EXPECT_TRUE(game.shows(players == 2 ? winner + " was first to knock out 10.\nPieces knocked out"
+                                            : winner + " is the last with pieces.\nPieces left"))
+            << players;
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), sceneNames::fingerMenu);
     }
