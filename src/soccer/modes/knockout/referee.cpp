@@ -55,7 +55,7 @@ void SkorGoster1::onFrame() {
     skoryazdir_ = true;
     if (!decidedByPieces())
         ui::announceToAll("Time's up!", ui::thistle, 2);
-    if (manager_.fixture.players != 2) // Two play on until the freeze.
+    if (manager_.fixture.players != 2) // Two play on until the result shows.
         finished = true;
     if (!manager_.fixture.solo())
         run(matchEnd());
@@ -128,6 +128,8 @@ Routine SkorGoster1::soloLoss() {
 }
 
 void SkorGoster1::showResult(const ui::Outcome& outcome) {
+    // Behind the result it is no one's turn: the manager hands out no more turns and stops its clock.
+    manager_.state().gameIsFinished = true;
     ui::playEffect(outcome.sound, ui::jingleVolume);
     GameOverPanel_.show(outcome.silent());
 }
