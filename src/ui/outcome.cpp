@@ -95,6 +95,17 @@ Outcome Outcome::highestWins(const std::vector<int>& scores, const Count& count,
     return won;
 }
 
+Outcome Outcome::mostWins(const std::vector<int>& scores, const Count& count, std::string_view done,
+                          const Names& names) {
+    Outcome outcome = highestWins(scores, count, names);
+    if (outcome.celebrate) {
+        const int winner = static_cast<int>(std::ranges::max_element(scores) - scores.begin()) + 1;
+        outcome.detail =
+            fmt::format("{} {} the most {}.\n{}", calledOf(winner, names), done, count.many, count.caption);
+    }
+    return outcome;
+}
+
 Outcome Outcome::highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,
                                        const Names& names) {
     Outcome outcome = highestWins(scores, count, names);

@@ -56,6 +56,10 @@ struct Outcome {
     /// tie on 2 holes".
     static Outcome highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,
                                          const Names& names = {});
+    /// As highestWins, where a win also says why, above its caption: "Red closed the most boxes.", for `done`
+    /// "closed".
+    static Outcome mostWins(const std::vector<int>& scores, const Count& count, std::string_view done,
+                            const Names& names = {});
     /// "You win!" or "You lose", for one player against the clock or the computer.
     static Outcome solo(bool won, std::string detail = {}, const std::vector<int>& scores = {},
                         const Names& names = {});

@@ -94,7 +94,7 @@ Routine GameManagerS2S::finish() {
     co_await seconds(0.1f);
     ui::playEffect("common/sparkle", volume);
     if (!solo())
-        showResult(ui::Outcome::highestWins(scores_, {"pair", "pairs", "Pairs found"}));
+        showResult(ui::Outcome::mostWins(scores_, {"pair", "pairs", "Pairs found"}, "found"));
     else if (timeRanOut_)
         showLoss();
     else

@@ -34,7 +34,7 @@ void GameController::claim(Edge edge) {
         showTurn();
     if (board_.rules().isFull())
         after(1, [this] {
-            gameoverpanel_.show(ui::Outcome::highestWins(scores_, {"box", "boxes", "Boxes closed"}));
+            gameoverpanel_.show(ui::Outcome::mostWins(scores_, {"box", "boxes", "Boxes closed"}, "closed"));
         });
 }
 

@@ -37,6 +37,7 @@ ui::Outcome soloOutcome(int score) {
             .tint = tint,
             .celebrate = score >= 5,
             .sound = rating.sound,
+            .detail = fmt::format("{} of {} words solved", score, wordsInGame),
             .rows = {{tint, fmt::format("10/{}", score), static_cast<float>(score) / wordsInGame}}};
 }
 
@@ -154,9 +155,9 @@ void S_GameManager::showTurn() {
 
 void S_GameManager::sonsahne() {
     const std::vector<int> scores = match_.scores();
-    parts_->gameoverpanel->show(scores.size() == 1
-                                    ? soloOutcome(scores.front())
-                                    : ui::Outcome::highestWins(scores, {"word", "words", "Words solved"}));
+    parts_->gameoverpanel->show(
+        scores.size() == 1 ? soloOutcome(scores.front())
+                           : ui::Outcome::mostWins(scores, {"word", "words", "Words solved"}, "solved"));
 }
 
 } // namespace thistlecap::hangman

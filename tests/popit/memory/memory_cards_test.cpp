@@ -41,9 +41,9 @@ protected:
 TEST_F(MemoryCards, APairKeepsTheTurnAMissPassesItAndOnlyASingleTopScoreWins) {
     using Pairs = std::vector<int>;
     for (const auto& [players, pairs, title, detail] :
-         {std::tuple{"2 players", Pairs{6, 7}, "Blue wins!", "Pairs found"},
+         {std::tuple{"2 players", Pairs{6, 7}, "Blue wins!", "Blue found the most pairs.\nPairs found"},
           {"3 players", {1, 6, 6}, "It's a draw!", "Blue and Yellow tie on 6 pairs"},
-          {"4 players", {5, 4, 2, 2}, "Red wins!", "Pairs found"}}) {
+          {"4 players", {5, 4, 2, 2}, "Red wins!", "Red found the most pairs.\nPairs found"}}) {
         begin(players);
         nextValue = 1;
         for (std::size_t fullRound = 0; fullRound < pairs.size(); ++fullRound)

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Dots, EveryMatchIsPlayedToItsResult) {
     for (const auto& [players, detail] : {std::pair{"2 players", "Both tie on 32 boxes"},
-                                          {"3 players", "Boxes closed"},
+                                          {"3 players", "Blue closed the most boxes.\nBoxes closed"},
                                           {"4 players", "Everyone ties on 16 boxes"}}) {
         game.load("DotsMenu");
         game.press(players);

@@ -46,9 +46,10 @@ TEST(HangmanWords, EveryWordCanBeTypedAndFitsTheCard) {
 
 TEST(HangmanGame, TenWordsLeadToARatingOrAWinner) {
     Driver game;
-    for (const auto& [players, title, detail] : {std::tuple{"1 player", "10/9", ""},
-                                                 {"2 players", "Red wins!", "Words solved"},
-                                                 {"4 players", "Red wins!", "Words solved"}}) {
+    for (const auto& [players, title, detail] :
+         {std::tuple{"1 player", "10/9", "9 of 10 words solved"},
+          {"2 players", "Red wins!", "Red solved the most words.\nWords solved"},
+          {"4 players", "Red wins!", "Red solved the most words.\nWords solved"}}) {
         game.load("HangmanMenu");
         game.press(players);
         game.press("Shapes");
@@ -62,7 +63,7 @@ TEST(HangmanGame, TenWordsLeadToARatingOrAWinner) {
                     game.press(std::string("key ") + letter);
         }
         EXPECT_TRUE(game.waitForText(title));
-        EXPECT_TRUE(!*detail || game.shows(detail)) << players;
+        EXPECT_TRUE(game.shows(detail)) << players;
         for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
             EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << players << ": it is no one's turn";
         game.press("Menu");

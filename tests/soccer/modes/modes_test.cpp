@@ -9,6 +9,7 @@
 #include "soccer/modes/ball-challenge/rules.h"
 #include "soccer/modes/knockout/referee.h"
 #include "soccer/modes/menus.h"
+#include "ui/readouts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,6 +52,17 @@ protected:
 
     bool resultIs(std::string_view title, float timeout = 15) {
         return game.waitForText("Play again", timeout) && game.shows(title);
+    }
+
+    /// Once the game is over it is no one's turn: no chip is ringed or dimmed, no time bar runs, and no piece
+    /// is ringed for a flick.
+    bool noTurnShows() const {
+        return std::ranges::all_of(
+                   scene().findAll<ui::ScoreChip>(),
+                   [](const ui::ScoreChip* chip) { return chip->turn == ui::ScoreChip::Turn::None; }) &&
+               std::ranges::all_of(scene().findAll<ui::Bar>(),
+                                   [](const ui::Bar* bar) { return bar->amount == 0; }) &&
+               !game.sees("selectionCircle");
     }
 
     Driver game;
@@ -110,7 +122,12 @@ TEST_F(Modes, KnockoutEndsWithAResultForEveryCount) {
             if (pieces(1, true).empty() && players == 2)
                 break;
         }
-        EXPECT_TRUE(resultIs(std::string(ui::playerName(players)) + " wins!")) << players;
+        const std::string winner(ui::playerName(players));
+        EXPECT_TRUE(resultIs(winner + " wins!")) << players;
+        EXPECT_TRUE(game.shows(players == 2 ? winner + " was first to knock out 10.\nPieces knocked out"
+                                            : winner + " is the last with pieces.\nPieces left"))
+            << players;
+        EXPECT_TRUE(noTurnShows()) << players;
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), sceneNames::fingerMenu);
     }
@@ -121,11 +138,13 @@ TEST_F(Modes, KnockoutIsADrawIfTheLastPiecesFallTogetherOrTheTopIsTied) {
         beginKnockout(players);
         drown(pieces(0, false));
         EXPECT_TRUE(resultIs("It's a draw!"));
+        EXPECT_TRUE(noTurnShows()) << players;
     }
     beginKnockout(4);
     drown(pieces(3, true));
     EXPECT_TRUE(resultIs("It's a draw!", 100));
     EXPECT_TRUE(game.shows("Time ran out: Red, Blue and Green tie on 6 pieces left"));
+    EXPECT_TRUE(noTurnShows());
 }
 
 TEST_F(Modes, TwoWhoDrawLevelInTheLastSecondsAreNotToldThatOneWon) {

@@ -19,6 +19,13 @@ namespace {
 
 constexpr float volume = 0.3f;
 
+/// Why the pieces gave `winner` the match, with two players or with more.
+std::string whyPiecesDecided(int winner, int players) {
+    return players == 2
+               ? fmt::format("{} was first to knock out {}.", ui::playerName(winner), piecesToKnockOut)
+               : fmt::format("{} is the last with pieces.", ui::playerName(winner));
+}
+
 } // namespace
 
 void SkorGoster1::onStart() {
@@ -48,7 +55,7 @@ void SkorGoster1::onFrame() {
     skoryazdir_ = true;
     if (!decidedByPieces())
         ui::announceToAll("Time's up!", ui::thistle, 2);
-    if (manager_.fixture.players != 2) // Two play on until the freeze.
+    if (manager_.fixture.players != 2) // Two play on until the result shows.
         finished = true;
     if (!manager_.fixture.solo())
         run(matchEnd());
@@ -66,8 +73,14 @@ Routine SkorGoster1::matchEnd() {
         manager_.fixture.players == 2
             ? ui::Outcome::Count{"piece knocked out", "pieces knocked out", "Pieces knocked out"}
             : ui::Outcome::Count{"piece left", "pieces left", "Pieces left"};
-    showResult(decidedByPieces() ? ui::Outcome::highestWins(scores(), pieces)
-                                 : ui::Outcome::highestWhenTimeRanOut(scores(), pieces));
+    const std::vector<int> counts = scores();
+    ui::Outcome outcome = decidedByPieces() ? ui::Outcome::highestWins(counts, pieces)
+                                            : ui::Outcome::highestWhenTimeRanOut(counts, pieces);
+    if (decidedByPieces() && outcome.celebrate) {
+        const int winner = static_cast<int>(std::ranges::max_element(counts) - counts.begin()) + 1;
+        outcome.detail = whyPiecesDecided(winner, manager_.fixture.players) + "\n" + outcome.detail;
+    }
+    showResult(outcome);
     timestop();
 }
 
@@ -115,6 +128,8 @@ Routine SkorGoster1::soloLoss() {
 }
 
 void SkorGoster1::showResult(const ui::Outcome& outcome) {
+    // Behind the result it is no one's turn: the manager hands out no more turns and stops its clock.
+    manager_.state().gameIsFinished = true;
     ui::playEffect(outcome.sound, ui::jingleVolume);
     GameOverPanel_.show(outcome.silent());
 }

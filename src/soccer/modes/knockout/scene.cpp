@@ -113,10 +113,16 @@ private:
         const std::vector<int> scores = referee_.scores();
         if (manager_.fixture.solo())
             chips_.front()->set(fmt::format("{}/{}", scores.front(), piecesToKnockOut));
+        const bool over = manager_.state().gameIsFinished;
         for (int player = 1; player <= std::ssize(bars_); ++player) {
             const bool onTurn = manager_.state().mayPlay(player);
-            chips_[player - 1]->set(scores[player - 1]);
-            chips_[player - 1]->setMyTurn(onTurn);
+            ui::ScoreChip& chip = *chips_[player - 1];
+            chip.set(scores[player - 1]);
+            // Once the match is over it is no one's turn: every chip is alike, neither ringed nor dimmed.
+            if (over)
+                chip.turn = ui::ScoreChip::Turn::None;
+            else
+                chip.setMyTurn(onTurn);
             ui::Bar& bar = *bars_[player - 1];
             bar.amount = onTurn ? manager_.timeBar(player).left : 0;
             bar.warning = onTurn && warnings_.barRed(player);
