@@ -27,6 +27,14 @@ TouchArea* findGrabber(const Object* pressed) {
     return nullptr;
 }
 
+/// The nearest area, from the hit object upwards, that takes one finger at a time.
+TouchArea* findOneFingerArea(const Object* hit) {
+    for (const Object* level = hit; level; level = level->parent())
+        if (TouchArea* area = level->get<TouchArea>(); area && area->active() && area->oneFingerAtATime)
+            return area;
+    return nullptr;
+}
+
 } // namespace
 
 void PointerRouter::update() {
@@ -43,6 +51,16 @@ void PointerRouter::update() {
 
 void PointerRouter::route(const Finger& finger, Track& track) {
     const Pick hit = pick(finger.position, track.pressedArea.get());
+    if (finger.began()) {
+        TouchArea* oneFinger = findOneFingerArea(hit.object);
+        track.swallowed = isHeldByAnother(oneFinger, track);
+        track.oneFinger = track.swallowed ? nullptr : oneFinger;
+    }
+    if (track.swallowed) {
+        track.swallowed = !finger.ended();
+        return;
+    }
+
     const Pointer pointer{finger.id,    finger.position, finger.delta,
                           finger.start, hit.object,      finger.phase == Phase::Cancelled};
     enter(track, hit.receiver, pointer);
@@ -54,7 +72,7 @@ void PointerRouter::route(const Finger& finger, Track& track) {
         send(hit.receiver, &Component::onPointerDown, pointer);
     }
     if (track.pressed && !track.pressed->visible())
-        track = {.entered = track.entered};
+        track = {.entered = track.entered, .oneFinger = track.oneFinger};
     handOverIfGrabbed(track, pointer);
     if (finger.delta != Vec2(0))
         send(track.pressed.get(), &Component::onPointerDrag, pointer);
@@ -67,6 +85,11 @@ void PointerRouter::route(const Finger& finger, Track& track) {
         send(pressed.get(), &Component::onPointerClick, pointer);
     if (!finger.isMouse)
         enter(track, nullptr, pointer);
+}
+
+bool PointerRouter::isHeldByAnother(const TouchArea* area, const Track& track) const {
+    const auto holds = [&](const Track& other) { return &other != &track && other.oneFinger.get() == area; };
+    return area && (holds(mouse_) || std::ranges::any_of(fingers_, holds));
 }
 
 void PointerRouter::hover(const Mouse& mouse) {

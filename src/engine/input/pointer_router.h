@@ -19,10 +19,14 @@ private:
         Ref<Object> entered;
         Ref<Object> pressed;
         Ref<TouchArea> pressedArea;
-        Ref<TouchArea> grabber; ///< Waits to take the finger over.
+        Ref<TouchArea> grabber;   ///< Waits to take the finger over.
+        Ref<TouchArea> oneFinger; ///< The area of one finger at a time that it came down on.
+        bool swallowed = false; ///< It came down where another finger plays, and does nothing until it lifts.
     };
 
     void route(const Finger& finger, Track& track);
+    /// Whether a finger other than that of `track` holds this area.
+    bool isHeldByAnother(const TouchArea* area, const Track& track) const;
     void hover(const Mouse& mouse);
     static void enter(Track& track, Object* receiver, const Pointer& pointer);
     static void handOverIfGrabbed(Track& track, const Pointer& pointer);

@@ -32,6 +32,10 @@ public:
     TouchShape shape;
     /// If set, a finger that came down on a child becomes this area's once it has moved so far on the stage.
     std::optional<float> grabDistance;
+    /// If true, it and the areas below it take one finger at a time, as a board played in turns must: a
+    /// finger that comes down there while another that came down there is still down does nothing until it
+    /// lifts, though it still shields what lies behind.
+    bool oneFingerAtATime = false;
 
     /// Every active area.
     static const std::vector<TouchArea*>& all();

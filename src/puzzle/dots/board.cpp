@@ -29,7 +29,7 @@ CreateGameBoard::CreateGameBoard()
       pitch_(gridSize / static_cast<float>(std::max(rules_.Width, rules_.Height))),
       marks_(object().child("marks")) {
     const Vec2 size = Vec2(rules_.Width, rules_.Height) * pitch_ + 2 * margin;
-    object().add<TouchArea>(size);
+    object().add<TouchArea>(size).oneFingerAtATime = true;
     object().add<Drawing>([this, size](Painter& painter) {
         ui::paintTable(painter, {.size = size}, 24, paper, rim);
         for (int x = 0; x <= rules_.Width; ++x)

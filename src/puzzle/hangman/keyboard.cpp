@@ -20,6 +20,8 @@ Vec2 placeOfKey(int index) {
 } // namespace
 
 S_KeyClicked::S_KeyClicked() {
+    // One guess at a time: a second hand must not guess for the player on turn.
+    object().add<TouchArea>(Vec2(keysInRow, 3) * pitch).oneFingerAtATime = true;
     object().add<Drawing>([](Painter& painter) {
         for (int index = 0; index < letters; ++index)
             painter.box({placeOfKey(index) - Vec2(0, 6), keySize - 8.f}, 32, ui::ink.withAlpha(0.6f));

@@ -23,9 +23,10 @@ Picture pictureOf(char mark) {
 // The larger the board, the more of the screen it takes, to keep its cells large.
 BoardView::BoardView(int size) : pitch_((size > 5 ? 980.f : 900.f) / static_cast<float>(size)) {
     const float gap = 4 + 0.07f * pitch_;
-    object().add<Drawing>([this, size, gap](Painter& painter) {
-        ui::paintSlab(painter, {.size = Vec2(pitch_ * static_cast<float>(size) + gap + 24)}, 24 + 1.6f * gap,
-                      ui::wood, 16);
+    const Vec2 slab(pitch_ * static_cast<float>(size) + gap + 24);
+    object().add<TouchArea>(slab).oneFingerAtATime = true;
+    object().add<Drawing>([this, slab, gap](Painter& painter) {
+        ui::paintSlab(painter, {.size = slab}, 24 + 1.6f * gap, ui::wood, 16);
         for (const Ref<Button>& slot : slots_)
             ui::paintWell(painter, {slot->object().localPosition, Vec2(pitch_ - gap)}, 0.17f * pitch_,
                           slot->held() ? ui::plum.top : hollow);

@@ -129,6 +129,42 @@ TEST_F(PointerTest, GroupsAndMasksGovernTheirChildren) {
     EXPECT_EQ(hitAt({0, 0}), "behind");
 }
 
+TEST_F(PointerTest, ABoardOfOneFingerAtATimeIgnoresTheOthersUntilTheyLift) {
+    PointerLog& behind = listen(canvas.child("behind"), Vec2(1000, 1000));
+    Object& board = canvas.child("board");
+    board.add<TouchArea>(Vec2(800, 200)).oneFingerAtATime = true;
+    PointerLog& left = listen(board.child("left").at(-200, 0));
+    PointerLog& right = listen(board.child("right").at(200, 0));
+    PointerLog& outside = listen(canvas.child("outside").at(0, 400));
+
+    // Of two that land in one frame, the first fed plays. One that lands on the board later plays no more,
+    // even once the first has lifted; one outside the board does.
+    input().touchDown(0, {-200, 0});
+    input().touchDown(1, {200, 0});
+    runFrames();
+    down({210, 0}, 2);
+    down({0, 400}, 3);
+    up(0);
+    move({-200, 0}, 1);
+    for (const int finger : {1, 2, 3})
+        up(finger);
+    EXPECT_EQ(left.take(), "enter down up click exit ");
+    EXPECT_EQ(right.take(), "");
+    EXPECT_EQ(behind.take(), "");
+    EXPECT_EQ(outside.take(), "enter down up click exit ");
+
+    // Once every finger is off the board, the next plays. It holds the board even if what it pressed hides.
+    down({200, 0}, 0);
+    board.findChild("right")->hide();
+    down({-200, 0}, 1);
+    up(1);
+    up(0);
+    EXPECT_EQ(right.take(), "enter down ");
+    EXPECT_EQ(left.take(), "");
+    tap({-200, 0});
+    EXPECT_EQ(left.take(), "enter down up click exit ");
+}
+
 TEST_F(PointerTest, OnlyListeningCollidersArePickedAndWidgetsShieldThem) {
     addCamera();
     scene().add("glass").at(0, 0, -3).add<SphereCollider>(1.f);
