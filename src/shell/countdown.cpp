@@ -61,15 +61,25 @@ Routine GeriSayimAudio::gerisayimses() {
     canvasUst.hide();
 }
 
-void GeriSayimAudio::call(std::string text, Tint tint) {
-    if (banner_)
-        banner_->destroyNow();
+void GeriSayimAudio::call(const std::string& text, Tint tint) {
+    if (calls_)
+        calls_->destroyNow();
+    calls_ = canvasUst.child("calls");
+    constexpr Vec2 size{620, 240};
     const auto paint = [tint](Painter& painter) {
-        ui::paintGlossySlab(painter, {.size = {620, 240}}, 76, tint, 18);
+        ui::paintGlossySlab(painter, {.size = size}, 76, tint, 18);
     };
-    banner_ = ui::drawing(canvasUst, "call", paint).object();
-    ui::label(*banner_, std::move(text), {0, 0}, {.size = 160, .color = ui::textOn(tint.top)});
-    banner_->add<ui::PopIn>();
+    // The seats are read now, as a scene may say them after it has added the countdown.
+    for (const ui::SeatPlace& seat : ui::placesForEverySeat(size)) {
+        Object& banner = ui::drawing(*calls_, "call", paint).object().at(seat.place).turned(seat.angle);
+        ui::label(banner, text, {0, 0}, {.size = 160, .color = ui::textOn(tint.top)});
+        banner.add<ui::PopIn>();
+    }
+}
+
+bool countdownStands() {
+    const GeriSayimAudio* countdown = scene().find<GeriSayimAudio>();
+    return countdown && countdown->canvasUst.visible();
 }
 
 GeriSayimAudio& addCountdown(Scene& scene) {

@@ -27,11 +27,14 @@ private:
     void onCreate() override;
     void onStart() override;
     Routine gerisayimses();
-    void call(std::string text, Tint tint);
+    void call(const std::string& text, Tint tint);
 
     TouchArea& shield_;
-    Ref<Object> banner_;
+    Ref<Object> calls_; ///< The call that stands, once for each seat.
 };
+
+/// Whether the running scene has a countdown that still stands over play.
+bool countdownStands();
 
 /// Gives a scene the countdown.
 GeriSayimAudio& addCountdown(Scene& scene);

@@ -10,15 +10,19 @@
 namespace thistlecap::ui {
 namespace {
 
-/// A new object on the scene's canvas for effects, which is made on first use.
-Object& newEffect(std::string name, Vec2 stagePoint) {
+/// The scene's canvas for effects, which is made on first use.
+Object& effects() {
     struct Effects {
         Ref<Object> canvas;
     };
     Ref<Object>& root = shared<Effects>().canvas;
     if (!root)
         root = canvas(scene(), "Effects", order::effects);
-    return root->child(std::move(name)).at(stagePoint);
+    return *root;
+}
+
+Object& newEffect(std::string name, Vec2 stagePoint) {
+    return effects().child(std::move(name)).at(stagePoint);
 }
 
 constexpr float bannerTextWidth = 1500;
@@ -29,9 +33,26 @@ TextStyle bannerStyle(Tint tint, float width) {
     return {.size = 88, .color = textOn(tint.top), .width = width};
 }
 
-Object& addBanner(std::string text, Tint tint, float seconds, Vec2 stagePoint, const TextStyle& style) {
+/// Where a banner was asked for: the point, and the seat that it faces in quarter turns.
+struct Spot {
+    Vec2 point;
+    int turns;
+    bool operator==(const Spot&) const = default;
+};
+
+struct BannerSpot : Component {
+    explicit BannerSpot(Spot spot) : spot(spot) {}
+    Spot spot;
+};
+
+/// A banner that takes the place of any still standing where it is asked for, so that news never stacks.
+Object& addBanner(std::string text, Tint tint, float seconds, Vec2 place, const TextStyle& style, Spot spot) {
+    for (Object* other : std::vector(effects().children()))
+        if (const BannerSpot* standing = other->get<BannerSpot>(); standing && standing->spot == spot)
+            other->destroyNow();
     const Vec2 size{measureText(text, style).x + bannerEnds, bannerDepth};
-    Object& banner = newEffect("banner", stagePoint);
+    Object& banner = newEffect("banner", place);
+    banner.add<BannerSpot>(spot);
     banner.add<Drawing>([=](Painter& painter) { paintGlossySlab(painter, {.size = size}, 50, tint, 13); });
     label(banner, std::move(text), {0, 0}, style);
     banner.add<PopIn>();
@@ -41,28 +62,36 @@ Object& addBanner(std::string text, Tint tint, float seconds, Vec2 stagePoint, c
     return banner;
 }
 
+/// One place for each seat, of a banner `size` long and deep: see announceToSeats.
+std::vector<SeatPlace> placesFor(const std::vector<int>& seats, Vec2 size, Vec2 stagePoint, bool turnsPoint) {
+    const bool across = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 0; });
+    constexpr float gap = 12;
+    std::vector<SeatPlace> places;
+    for (const int turns : seats) {
+        float towards = 0;
+        if (seats.size() > 1)
+            towards = size.y / 2 + gap + (turns % 2 == 1 && across ? size.x / 2 : 0);
+        const float angle = 90.f * static_cast<float>(turns);
+        const Vec2 place = turnsPoint ? rotated(stagePoint - Vec2(0, towards), angle)
+                                      : stagePoint + rotated(Vec2(0, -towards), angle);
+        places.push_back({place, angle, turns});
+    }
+    return places;
+}
+
 /// One banner for each seat: lying at the point as that seat sees the table if `turnsPoint`, and otherwise
 /// about the point itself.
 void announceToSeats(const std::string& text, Tint tint, float seconds, Vec2 stagePoint, bool turnsPoint) {
     const std::vector<int> seats = seatTurns();
     const bool sideways = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 1; });
-    const bool across = std::ranges::any_of(seats, [](int turns) { return turns % 2 == 0; });
     // Turned to a side, a banner must fit in the screen's height.
     constexpr float margin = 16;
     const TextStyle style =
         bannerStyle(tint, sideways ? std::min(bannerTextWidth, stage().size.y - 2 * margin - bannerEnds)
                                    : bannerTextWidth);
-    const float length = measureText(text, style).x + bannerEnds;
-    constexpr float gap = 12;
-    for (const int turns : seats) {
-        float towards = 0;
-        if (seats.size() > 1)
-            towards = bannerDepth / 2 + gap + (turns % 2 == 1 && across ? length / 2 : 0);
-        const float angle = 90.f * static_cast<float>(turns);
-        const Vec2 place = turnsPoint ? rotated(stagePoint - Vec2(0, towards), angle)
-                                      : stagePoint + rotated(Vec2(0, -towards), angle);
-        addBanner(text, tint, seconds, place, style).turned(angle);
-    }
+    const Vec2 size{measureText(text, style).x + bannerEnds, bannerDepth};
+    for (const SeatPlace& seat : placesFor(seats, size, stagePoint, turnsPoint))
+        addBanner(text, tint, seconds, seat.place, style, {stagePoint, seat.turns}).turned(seat.angle);
 }
 
 } // namespace
@@ -118,7 +147,8 @@ void floatText(std::string text, Vec2 stagePoint, Color color, float angle) {
 }
 
 Object& announce(std::string text, Tint tint, float seconds, Vec2 stagePoint) {
-    return addBanner(std::move(text), tint, seconds, stagePoint, bannerStyle(tint, bannerTextWidth));
+    return addBanner(std::move(text), tint, seconds, stagePoint, bannerStyle(tint, bannerTextWidth),
+                     {stagePoint, 0});
 }
 
 void announceToAll(std::string text, Tint tint, float seconds, Vec2 stagePoint) {
@@ -127,6 +157,10 @@ void announceToAll(std::string text, Tint tint, float seconds, Vec2 stagePoint) 
 
 void announceToAllAbout(Vec2 sharedPoint, std::string text, Tint tint, float seconds) {
     announceToSeats(text, tint, seconds, sharedPoint, false);
+}
+
+std::vector<SeatPlace> placesForEverySeat(Vec2 size) {
+    return placesFor(seatTurns(), size, Vec2(0), true);
 }
 
 void PopIn::onEnable() {

@@ -73,10 +73,14 @@ Seat seat(Object& canvas, int player) {
     return {place.turned(180 * corner.y), corner.x == corner.y ? 1.f : -1.f};
 }
 
+float seatFacing(int player) {
+    return 180 * cornerOf(player).y;
+}
+
 std::vector<float> seatFacings(int players) {
     std::vector<float> facings;
     for (int player = 1; player <= players; ++player)
-        facings.push_back(180 * cornerOf(player).y);
+        facings.push_back(seatFacing(player));
     return facings;
 }
 

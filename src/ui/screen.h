@@ -40,7 +40,9 @@ struct Seat {
     Vec2 place(float along, float in) const { return {inwards * along, in}; }
 };
 Seat seat(Object& canvas, int player);
-/// The angles that turn a text to players 1 to `players` in those seats: 180 for the top ones, else 0.
+/// The angle that turns a text to the player in that seat: 180 for the top ones, else 0.
+float seatFacing(int player);
+/// The same for players 1 to `players`.
 std::vector<float> seatFacings(int players);
 
 /// Says where the players of a scene sit round the screen, as the angles that turn a text to face each: 0 at

@@ -7,8 +7,10 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "shell/countdown.h"
 #include "ui/pause_panel.h"
 #include "ui/result_panel.h"
+#include "ui/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +93,10 @@ bool alone(const shell::Game::Route& route) {
 }
 
 /// Enters every game by each of its ways into play, and by each player count of its menu that leads straight
-/// there, and calls `look` in play.
+/// there, and calls `look` in play, `settle` seconds after it opens.
 void forEveryWay(Driver& driver,
-                 const std::function<void(const shell::Game&, const shell::Game::Route&)>& look) {
+                 const std::function<void(const shell::Game&, const shell::Game::Route&)>& look,
+                 float settle = 2) {
     for (const shell::Game& game : catalogue()) {
         std::vector<shell::Game::Route> ways = game.routes;
         for (const char* count : {"2 players", "3 players", "4 players"})
@@ -106,7 +109,7 @@ void forEveryWay(Driver& driver,
                 continue;
             }
             SCOPED_TRACE(game.name + (way.taps.empty() ? "" : ", " + way.taps.front()));
-            driver.wait(2);
+            driver.wait(settle);
             look(game, way);
         }
     }
@@ -134,6 +137,32 @@ TEST(EveryGame, TheResultReadsFromEverySeat) {
         EXPECT_EQ(turnsOnPanel(outcome.title), seats);
         EXPECT_EQ(turnsOnPanel(outcome.detail), seats);
     });
+    EXPECT_TRUE(driver.errors().empty());
+}
+
+TEST(EveryGame, TheCountdownCallsToEverySeat) {
+    Driver driver({.width = 640, .height = 360});
+    std::set<std::string> seatedElsewhere;
+    forEveryWay(
+        driver,
+        [&](const shell::Game& game, const shell::Game::Route&) {
+            const auto* countdown = scene().find<shell::GeriSayimAudio>();
+            if (!countdown || !countdown->canvasUst.visible())
+                return;
+            std::set<int> seats;
+            for (const int turns : ui::seatTurns())
+                seats.insert(turns == 3 ? -90 : 90 * turns);
+            std::set<int> calls;
+            for (const Label* label : scene().findAll<Label>())
+                if (label->object().visible() && label->object().isWithin(countdown->canvasUst))
+                    calls.insert(turnOf(label->object()).value_or(-1));
+            EXPECT_EQ(calls, seats);
+            if (seats.size() > 1)
+                seatedElsewhere.insert(game.name);
+        },
+        0.6f);
+    for (const char* game : {"Ball Challenge", "Penalty Shoot-out", "Mini Curling", "Match the Pairs"})
+        EXPECT_TRUE(seatedElsewhere.contains(game)) << game;
     EXPECT_TRUE(driver.errors().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stage.h"
+#include "ui/effects.h"
 #include "ui/game_menu.h"
 #include "ui/paint.h"
 #include "ui/result_panel.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 namespace thistlecap::ui {
 namespace {
@@ -224,6 +226,25 @@ TEST(ResultPanelTest, TheHeadlineAndReasonFaceEverySeatAndNothingOverlapsOrLeave
             expectFacings(wanted);
         }
     }
+}
+
+TEST(BannerTest, ANewerBannerTakesThePlaceOfTheOneStandingWhereItIsAsked) {
+    Driver game;
+    game.load([](Scene& scene) { seatPlayers(scene, {0, 180, 90, -90}); });
+    const auto standing = [] {
+        std::multiset<std::string> texts;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->object().parent()->name == "banner")
+                texts.insert(label->text);
+        return texts;
+    };
+    announce("Elsewhere", thistle, 5, {0, -400});
+    announceToAll("No goal", plum);
+    game.frames();
+    // A text of another length lies elsewhere at the sides, and still takes the place of the one there.
+    announceToAll("GOAL!", red);
+    game.frames();
+    EXPECT_EQ(standing(), (std::multiset<std::string>{"Elsewhere", "GOAL!", "GOAL!", "GOAL!", "GOAL!"}));
 }
 
 TEST(GameMenuTest, ChoicesReportTheirIndexAndClickOnlyWhileEffectsAreOn) {

@@ -102,8 +102,6 @@ void GameManager::showWinner(int winner) {
 }
 
 void GameManager::notify(std::string text) {
-    if (notice_)
-        notice_->destroy();
     // The players sit at the left and the right, where all their texts are upright: turned over for
     // black, the notice would be upside down for both.
     notice_ = ui::announce(std::move(text), ui::playerTint(match_.mover()), 1);

@@ -18,6 +18,7 @@ void puanani::onFrame() {
 
 void flyPoints(int points, Tint tint, const Object& from, Object& scoreText) {
     Object& medal = scoreText.root().child("points").at(stagePosition(from));
+    medal.setRotation(scoreText.rotation()); // It reads as the score that it joins.
     medal.add<Drawing>([tint](Painter& painter) {
         ui::paintCoin(painter, {0, 0}, 62, ui::cream, 8);
         painter.circle({0, 0}, 54, tint.top);

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/game_time.h"
 #include "engine/widgets/anchor.h"
+#include "shell/countdown.h"
 #include "ui/effects.h"
 #include "ui/paint.h"
 #include "ui/screen.h"
@@ -22,6 +23,15 @@ constexpr float markSize = 58;
 constexpr float padding = 14;
 constexpr TextStyle scoreStyle{.size = 58, .color = white, .width = scoreWidth - 10, .dieMark = true};
 constexpr Color waiting = rgb(0x989898);
+
+/// The status line for a seat at the far edge, once no countdown hides it.
+Routine callAcross(std::string text, float facing) {
+    // As its seat sees the table: near the edge, clear of the pause button and of news at the middle. Two
+    // players at one edge share the call, as the second takes the first's place.
+    constexpr Vec2 place{0, -300};
+    co_await until([] { return !shell::countdownStands(); });
+    ui::announce(std::move(text), ui::plum, 1.5f, rotated(place, facing)).turned(facing);
+}
 
 } // namespace
 
@@ -93,6 +103,13 @@ Scoreboard::Scoreboard(Object& hud, int players, int shots) {
 void Scoreboard::showTurn(int player) const {
     for (int other = 1; other <= players(); ++other)
         card(other).myTurn = other == player;
+}
+
+void Scoreboard::say(std::string text, const std::vector<int>& concerned) const {
+    for (const int player : concerned)
+        if (const float facing = ui::seatFacing(player); facing != 0)
+            status_->run(callAcross(text, facing));
+    status_->text = std::move(text);
 }
 
 ui::Outcome Scoreboard::ranking(const ui::Outcome::Count& count, std::string_view when) const {

@@ -59,7 +59,9 @@ public:
 
     /// Lights one player's card and greys the others.
     void showTurn(int player) const;
-    void say(std::string text) const { status_->text = std::move(text); }
+    /// Sets the line at the near edge. The far edge has no room for one beside the pause button, so the
+    /// players there whom it concerns get it as a call, turned to them.
+    void say(std::string text, const std::vector<int>& concerned = {}) const;
 
     /// A win for the strictly highest score, or else a draw, saying what the scores count. A win also says
     /// why above that, as "Most points when every stone is played.", where `when` is how the game ends.

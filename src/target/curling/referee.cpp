@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "target/common/flying_points.h"
 #include "ui/effects.h"
+#include "ui/screen.h"
 #include "ui/sound.h"
 
 namespace thistlecap::curling {
@@ -26,7 +27,8 @@ void kacpuanalti::callStone() {
     match_.board.say(match_.board.solo()
                          ? "Score " + std::to_string(pointsToWinAlone) + " with three stones"
                          : target::colouredName(kacincioyuncu_) + " plays stone " +
-                               std::to_string(round + 1) + " of " + std::to_string(stonesEach));
+                               std::to_string(round + 1) + " of " + std::to_string(stonesEach),
+                     {kacincioyuncu_});
 }
 
 Routine kacpuanalti::puan() {
@@ -67,7 +69,8 @@ Routine kacpuanalti::renktime(RingCounts met) {
         }
     } else if (!scoringRing(met)) {
         ui::playEffect("common/wrong", 0.15f);
-        ui::floatText("No points", stagePosition(stone().look), ui::thistle.top);
+        ui::floatText("No points", stagePosition(stone().look), ui::thistle.top,
+                      ui::seatFacing(kacincioyuncu_));
     }
     co_await seconds(0.3f);
 }

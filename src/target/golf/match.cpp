@@ -67,7 +67,7 @@ void kacpuanaltiGame3::callPlayer() {
     ball().object().show();
     ball().flick.arm();
     match_.board.showTurn(kacincioyuncu_);
-    match_.board.say(target::colouredName(kacincioyuncu_) + " to play, " + holesLeftText());
+    match_.board.say(target::colouredName(kacincioyuncu_) + " to play, " + holesLeftText(), {kacincioyuncu_});
 }
 
 Routine kacpuanaltiGame3::puan() {

@@ -9,12 +9,22 @@ namespace thistlecap::golf {
 namespace {
 
 constexpr float pitch = 210;
+constexpr Vec2 size{960, 440};
 constexpr float volume = 0.3f;
 
 } // namespace
 
 sirakod::sirakod(ui::Panel& panel, int players) : panel_(panel), players_(players) {
     ui::drawing(panel.card(), "players", [this](Painter& painter) { paint(painter); });
+}
+
+void sirakod::onStart() {
+    // Every seat reads who tees off.
+    std::vector<int> elsewhere = ui::seatTurns();
+    std::erase(elsewhere, 0);
+    panel_.repeatTitle(elsewhere);
+    panel_.resize(size + Vec2(0, 2 * panel_.footTitleRoom()));
+    run(siratimes());
 }
 
 void sirakod::paint(Painter& painter) const {
@@ -53,7 +63,7 @@ Routine sirakod::sirabuldu() {
 }
 
 sirakod& addRoulette(Scene& scene, int players) {
-    ui::Panel& panel = ui::panel(scene, "Who tees off?", {960, 440});
+    ui::Panel& panel = ui::panel(scene, "Who tees off?", size);
     panel.open();
     return scene.add("Roulette").add<sirakod>(panel, players);
 }

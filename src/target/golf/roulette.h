@@ -12,7 +12,7 @@ public:
     Signal<int> chosen; ///< Fires with the player, as the panel closes.
 
 private:
-    void onStart() override { run(siratimes()); }
+    void onStart() override;
     void paint(Painter& painter) const;
     Routine siratimes();
     /// Turn found: the light blinks.

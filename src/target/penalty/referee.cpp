@@ -11,7 +11,7 @@
 namespace thistlecap::penalty {
 namespace {
 
-constexpr Vec2 bannerPlace{0, 230};
+constexpr Vec2 bannerPlace{0, 200};
 
 } // namespace
 
@@ -23,7 +23,7 @@ kacpuanaltipenalti::kacpuanaltipenalti(Setup setup) : match_(std::move(setup)) {
     }
     match_.ball.scored.add([this] {
         celebrate(true);
-        ui::announce("GOAL!", ui::playerTint(kacincioyuncu_), 1.4f, bannerPlace);
+        ui::announceToAll("GOAL!", ui::playerTint(kacincioyuncu_), 1.4f, bannerPlace);
     });
     if (match_.board.solo())
         card().suffix = "/" + std::to_string(goalsToWinAlone);
@@ -44,9 +44,12 @@ void kacpuanaltipenalti::callKicker() {
     kicker().placeAt(kickerSpot);
     match_.ball.returnToSpot();
     match_.board.showTurn(kacincioyuncu_);
-    match_.board.say(match_.board.solo() ? "Pull back, let go, beat the robot"
-                                         : target::colouredName(kacincioyuncu_) + " kicks, " +
-                                               target::colouredName(defender()) + " holds the keeper");
+    if (match_.board.solo())
+        match_.board.say("Pull back, let go, beat the robot");
+    else
+        match_.board.say(target::colouredName(kacincioyuncu_) + " kicks, " +
+                             target::colouredName(defender()) + " holds the keeper",
+                         {kacincioyuncu_, defender()});
 }
 
 void kacpuanaltipenalti::celebrate(bool on) {
@@ -89,7 +92,7 @@ Routine kacpuanaltipenalti::puan() {
     }
     match_.ball.freeze();
     card().mark("penalty/mark-miss", false);
-    ui::announce("No goal", ui::plum, 0.6f, bannerPlace);
+    ui::announceToAll("No goal", ui::plum, 0.6f, bannerPlace);
     if (!match_.board.solo()) {
         ui::playEffect("common/groan", 0.4f);
         tween::shakePosition(Camera::main()->object(), {0.2f, 0.2f, 0}, 0.3f, 30);

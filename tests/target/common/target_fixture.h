@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace thistlecap::target {
 
 /// Plays a target game by touches.
@@ -36,6 +38,16 @@ protected:
     }
     ScoreCard& card(int player) const {
         return *game.object("card " + std::to_string(player)).get<ScoreCard>();
+    }
+    /// The angles, 0 to 359 anticlockwise, that turn the texts shown that hold `part`: one for each text.
+    static std::multiset<int> facings(std::string_view part) {
+        std::multiset<int> angles;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->object().visible() && label->text.find(part) != std::string::npos) {
+                const Vec3 up = label->object().up();
+                angles.insert(wrap(static_cast<int>(std::lround(degrees(std::atan2(-up.x, up.y)))), 360));
+            }
+        return angles;
     }
     /// Whether the board has stopped naming anyone to play.
     bool turnsEnded(int players) const {
