@@ -94,6 +94,13 @@ void Panel::repeatTitle(std::vector<int> quarterTurns) {
     placeTitles();
 }
 
+void Panel::repeatTitleToSeats(Vec2 size) {
+    std::vector<int> elsewhere = seatTurns();
+    std::erase(elsewhere, 0);
+    repeatTitle(elsewhere);
+    resize(size + 2.f * Vec2(sideTitleRoom(), footTitleRoom()));
+}
+
 void Panel::resize(Vec2 size) {
     size_ = size;
     placeTitles();

@@ -37,6 +37,10 @@ public:
     /// Repeats the title on other edges of the card, each turned to the people beyond it: by quarter turns
     /// anticlockwise, so 2 faces those across the table, and 1 and 3 those at the sides.
     void repeatTitle(std::vector<int> quarterTurns);
+    /// Repeats the title for every other seat of the running scene (see `seatPlayers`), and sizes the card as
+    /// `size` with the room of those titles added on both sides, so that what lies round its centre stays
+    /// clear.
+    void repeatTitleToSeats(Vec2 size);
     void resize(Vec2 size);
     /// Adds a round button named "close" to its corner, which closes it and then does `onClose`.
     Button& addCloseButton(Action onClose = {});

@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/control.h"
 
+#include <cmath>
+
 namespace thistlecap::screen {
 namespace {
 
@@ -90,6 +92,16 @@ std::vector<const Object*> pressables() {
             found.push_back(object);
     }
     return found;
+}
+
+std::multiset<int> facings(std::string_view part) {
+    std::multiset<int> angles;
+    for (const Label* label : scene().findAll<Label>())
+        if (label->object().visible() && label->text.find(part) != std::string::npos) {
+            const Vec3 up = label->object().up();
+            angles.insert(wrap(static_cast<int>(std::lround(degrees(std::atan2(-up.x, up.y)))), 360));
+        }
+    return angles;
 }
 
 const Object* find(std::string_view nameOrCaption) {

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ std::optional<std::string> readableCaption(const Object& object);
 std::vector<std::string> captions();
 /// Every object that is pressable.
 std::vector<const Object*> pressables();
+/// The angles, 0 to 359 anticlockwise, that turn the shown texts that hold `part`: one for each text.
+std::multiset<int> facings(std::string_view part);
 /// The object on the screen that a player would mean by this name or caption, or null.
 const Object* find(std::string_view nameOrCaption);
 

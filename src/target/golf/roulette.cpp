@@ -19,11 +19,7 @@ sirakod::sirakod(ui::Panel& panel, int players) : panel_(panel), players_(player
 }
 
 void sirakod::onStart() {
-    // Every seat reads who tees off.
-    std::vector<int> elsewhere = ui::seatTurns();
-    std::erase(elsewhere, 0);
-    panel_.repeatTitle(elsewhere);
-    panel_.resize(size + Vec2(0, 2 * panel_.footTitleRoom()));
+    panel_.repeatTitleToSeats(size);
     run(siratimes());
 }
 
@@ -32,10 +28,14 @@ void sirakod::paint(Painter& painter) const {
         const Vec2 place{ui::spread(index, players_, pitch), 0};
         const Tint tint = ui::playerTint(index + 1);
         const bool lit = lit_ && index == sira_;
+        // Each name lies under its puck as seen from its player's seat, turned to them.
+        const float facing = ui::seatFacing(index + 1);
         if (lit)
-            painter.box({place - Vec2(0, 36), {pitch - 14, 260}}, 44, tint.light());
+            painter.box({place + rotated({0, -36}, facing), {pitch - 14, 260}}, 44, tint.light());
         ui::paintPuck(painter, place, lit ? 76 : 62, tint);
-        painter.text(ui::playerName(index + 1), place - Vec2(0, 124), ui::cardText);
+        painter.push(place, facing);
+        painter.text(ui::playerName(index + 1), {0, -124}, ui::cardText);
+        painter.pop();
     }
 }
 

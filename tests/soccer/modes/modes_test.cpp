@@ -1,8 +1,10 @@
 #include "driver/driver.h"
+#include "driver/screen.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "party/clock/clock.h"
 #include "shell/countdown.h"
+#include "soccer/core/keys.h"
 #include "soccer/core/tags.h"
 #include "soccer/modes/ball-challenge/ball.h"
 #include "soccer/modes/ball-challenge/referee.h"
@@ -181,13 +183,22 @@ TEST_F(Modes, ALonePlayerPicksOnlyTheirOwnTeam) {
     }
 }
 
-TEST_F(Modes, TheRouletteNamesWhoBeginsAndNoCountPlaysAsTwo) {
+TEST_F(Modes, TheRouletteAsksEverySeatNamesWhoBeginsAndNoCountPlaysAsTwo) {
+    using Seats = std::multiset<int>;
     rng().script({13});
     game.load(sceneNames::fingerMatch);
+    game.frames();
+    EXPECT_EQ(screen::facings("Who starts?"), (Seats{0, 180}));
     game.wait(1);
     EXPECT_EQ(turnState().whosTurn, 0);
     game.wait(2);
     EXPECT_EQ(turnState().whosTurn, 2);
+
+    // Two sit at each edge, and read one title there.
+    store().set(keys::knockoutPlayers, 4);
+    game.load(sceneNames::fingerMatch);
+    game.frames();
+    EXPECT_EQ(screen::facings("Who starts?"), (Seats{0, 180}));
 }
 
 TEST(BallChallengeRules, WhoWins) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "driver/screen.h"
 #include "engine/physics/body.h"
 #include "engine/render/label.h"
 #include "engine/scene/game_time.h"
@@ -8,8 +9,6 @@
 #include "target/common/shooters.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace thistlecap::target {
 
@@ -38,16 +37,6 @@ protected:
     }
     ScoreCard& card(int player) const {
         return *game.object("card " + std::to_string(player)).get<ScoreCard>();
-    }
-    /// The angles, 0 to 359 anticlockwise, that turn the texts shown that hold `part`: one for each text.
-    static std::multiset<int> facings(std::string_view part) {
-        std::multiset<int> angles;
-        for (const Label* label : scene().findAll<Label>())
-            if (label->object().visible() && label->text.find(part) != std::string::npos) {
-                const Vec3 up = label->object().up();
-                angles.insert(wrap(static_cast<int>(std::lround(degrees(std::atan2(-up.x, up.y)))), 360));
-            }
-        return angles;
     }
     /// Whether the board has stopped naming anyone to play.
     bool turnsEnded(int players) const {

@@ -51,16 +51,16 @@ TEST_F(Curling, WhatIsSaidOfAStoneFacesItsPlayer) {
     begin("2 players");
     ASSERT_TRUE(nextTurn());
     flick(*ready(), 180, 0.9f);
-    ASSERT_TRUE(game.waitUntil([] { return !facings("No points").empty(); }, 10));
-    EXPECT_EQ(facings("No points"), Seats{0});
-    ASSERT_TRUE(game.waitUntil([] { return facings("No points").empty(); }));
+    ASSERT_TRUE(game.waitUntil([] { return !screen::facings("No points").empty(); }, 10));
+    EXPECT_EQ(screen::facings("No points"), Seats{0});
+    ASSERT_TRUE(game.waitUntil([] { return screen::facings("No points").empty(); }));
 
     // Blue sits at the far edge.
     ASSERT_TRUE(nextTurn());
-    EXPECT_EQ(facings("plays stone 1"), (Seats{0, 180}));
+    EXPECT_EQ(screen::facings("plays stone 1"), (Seats{0, 180}));
     flick(*ready(), 180, 0.9f);
-    ASSERT_TRUE(game.waitUntil([] { return !facings("No points").empty(); }, 10));
-    EXPECT_EQ(facings("No points"), Seats{180});
+    ASSERT_TRUE(game.waitUntil([] { return !screen::facings("No points").empty(); }, 10));
+    EXPECT_EQ(screen::facings("No points"), Seats{180});
 
     ASSERT_TRUE(nextTurn());
     flick(*ready(), 180, 0.9f);
@@ -69,8 +69,8 @@ TEST_F(Curling, WhatIsSaidOfAStoneFacesItsPlayer) {
     flick(stone, 180, 0.8f);
     game.wait(2.9f);
     stone.object().setPosition(houseCentre);
-    ASSERT_TRUE(game.waitUntil([] { return !facings("+100").empty(); }));
-    EXPECT_EQ(facings("+100"), Seats{180});
+    ASSERT_TRUE(game.waitUntil([] { return !screen::facings("+100").empty(); }));
+    EXPECT_EQ(screen::facings("+100"), Seats{180});
 }
 
 TEST_F(Curling, OnePlayerWinsWithGoodWeightAndLosesWithout) {

@@ -151,14 +151,14 @@ TEST_F(Golf, TheFarSeatReadsWhoTeesOffWhoPlaysAndTheirPoint) {
     using Seats = std::multiset<int>;
     begin(2, {threeBells, 11});
     game.frames();
-    EXPECT_EQ(facings("Who tees off?"), (Seats{0, 180}));
-    ASSERT_TRUE(game.waitUntil([] { return !facings("Blue tees off").empty(); }));
-    EXPECT_EQ(facings("Blue tees off"), (Seats{0, 180}));
+    EXPECT_EQ(screen::facings("Who tees off?"), (Seats{0, 180}));
+    ASSERT_TRUE(game.waitUntil([] { return !screen::facings("Blue tees off").empty(); }));
+    EXPECT_EQ(screen::facings("Blue tees off"), (Seats{0, 180}));
     ASSERT_TRUE(nextTurn());
-    EXPECT_EQ(facings("to play"), (Seats{0, 180}));
+    EXPECT_EQ(screen::facings("to play"), (Seats{0, 180}));
     holeOut();
-    ASSERT_TRUE(game.waitUntil([] { return !facings("+1").empty(); }));
-    EXPECT_EQ(facings("+1"), Seats{180});
+    ASSERT_TRUE(game.waitUntil([] { return !screen::facings("+1").empty(); }));
+    EXPECT_EQ(screen::facings("+1"), Seats{180});
 }
 
 TEST_F(Golf, ASawnBallReturnsToTheTeeEvenDuringItsOwnTurn) {

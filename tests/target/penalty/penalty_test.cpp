@@ -81,18 +81,18 @@ TEST_F(Penalty, EverySeatReadsTheNewsAndAGoalReplacesTheMissBeforeIt) {
     begin("2 players");
     ASSERT_TRUE(nextTurn());
     flick(*ready(), backwards, 1);
-    ASSERT_TRUE(game.waitUntil([] { return !facings("No goal").empty(); }, 10));
-    EXPECT_EQ(facings("No goal"), (Seats{0, 180}));
+    ASSERT_TRUE(game.waitUntil([] { return !screen::facings("No goal").empty(); }, 10));
+    EXPECT_EQ(screen::facings("No goal"), (Seats{0, 180}));
     const float missed = gameTime().total;
 
     // Blue, at the far edge, kicks; Red, at the near one, holds the keeper.
     ASSERT_TRUE(nextTurn());
-    EXPECT_EQ(facings("holds the keeper"), (Seats{0, 180}));
+    EXPECT_EQ(screen::facings("holds the keeper"), (Seats{0, 180}));
     game.the<Golgirdi>().object().setPosition(goalArea.centre + Vec2(1.7f * ballRadius, 0));
-    ASSERT_TRUE(game.waitUntil([] { return !facings("GOAL!").empty(); }, 0.3f));
+    ASSERT_TRUE(game.waitUntil([] { return !screen::facings("GOAL!").empty(); }, 0.3f));
     ASSERT_LT(gameTime().total - missed, 0.5f);
-    EXPECT_EQ(facings("GOAL!"), (Seats{0, 180}));
-    EXPECT_EQ(facings("No goal"), Seats{});
+    EXPECT_EQ(screen::facings("GOAL!"), (Seats{0, 180}));
+    EXPECT_EQ(screen::facings("No goal"), Seats{});
 }
 
 TEST_F(Penalty, AJudgedKicksTimerDoesNotJudgeTheNext) {

@@ -2,20 +2,29 @@
 
 #include "engine/core/random.h"
 #include "ui/effects.h"
-#include "ui/panel.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
 
 namespace thistlecap::soccer {
+namespace {
 
-sirakod1::sirakod1(GlobalGameManager& manager) : manager_(manager) {
+constexpr Vec2 size{1000, 400};
+
+} // namespace
+
+sirakod1::sirakod1(GlobalGameManager& manager)
+    : manager_(manager), panel_(object().add<ui::Panel>("Who starts?", size)) {
     const int players = manager.fixture.players;
     manager.setEnabled(false);
-    auto& panel = object().add<ui::Panel>("Who starts?", Vec2(1000, 400));
     for (int i = 0; i < players; ++i)
-        playerlar_.emplace_back(ui::picture(panel.card(),
+        playerlar_.emplace_back(ui::picture(panel_.card(),
                                             Picture("common/smiling-ball", ui::playerTint(i + 1)),
-                                            {ui::spread(i, players, 220), -36}, 170));
+                                            {ui::spread(i, players, 220), 0}, 170));
+}
+
+void sirakod1::onStart() {
+    panel_.repeatTitleToSeats(size);
+    run(spin());
 }
 
 void sirakod1::light(std::optional<int> index) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "soccer/core/match/game_manager.h"
+#include "ui/panel.h"
 
 namespace thistlecap::soccer {
 
@@ -12,12 +13,13 @@ public:
     explicit sirakod1(GlobalGameManager& manager);
 
 private:
-    void onStart() override { run(spin()); }
+    void onStart() override;
     Routine spin();
     /// Lights the label of one player, counted from 0; or none.
     void light(std::optional<int> index);
 
     GlobalGameManager& manager_;
+    ui::Panel& panel_;
     std::vector<Ref<Sprite>> playerlar_;
 };
 
