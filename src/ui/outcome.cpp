@@ -95,15 +95,24 @@ Outcome Outcome::highestWins(const std::vector<int>& scores, const Count& count,
     return won;
 }
 
-Outcome Outcome::mostWins(const std::vector<int>& scores, const Count& count, std::string_view done,
-                          const Names& names) {
+Outcome Outcome::highestWinsBecause(const std::vector<int>& scores, const Count& count,
+                                    const std::function<std::string(int winner)>& why, const Names& names) {
     Outcome outcome = highestWins(scores, count, names);
     if (outcome.celebrate) {
         const int winner = static_cast<int>(std::ranges::max_element(scores) - scores.begin()) + 1;
-        outcome.detail =
-            fmt::format("{} {} the most {}.\n{}", calledOf(winner, names), done, count.many, count.caption);
+        outcome.detail = why(winner) + "\n" + count.caption;
     }
     return outcome;
+}
+
+Outcome Outcome::mostWins(const std::vector<int>& scores, const Count& count, std::string_view done,
+                          const Names& names) {
+    return highestWinsBecause(
+        scores, count,
+        [&](int winner) {
+            return fmt::format("{} {} the most {}.", calledOf(winner, names), done, count.many);
+        },
+        names);
 }
 
 Outcome Outcome::highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,

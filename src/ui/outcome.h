@@ -3,6 +3,8 @@
 #include "engine/audio/clip.h"
 #include "ui/theme.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,8 +58,11 @@ struct Outcome {
     /// tie on 2 holes".
     static Outcome highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,
                                          const Names& names = {});
-    /// As highestWins, where a win also says why, above its caption: "Red closed the most boxes.", for `done`
-    /// "closed".
+    /// As highestWins, where a win also says why, above its caption: `why` is told the winner.
+    static Outcome highestWinsBecause(const std::vector<int>& scores, const Count& count,
+                                      const std::function<std::string(int winner)>& why,
+                                      const Names& names = {});
+    /// The same, saying "Red closed the most boxes.", for `done` "closed".
     static Outcome mostWins(const std::vector<int>& scores, const Count& count, std::string_view done,
                             const Names& names = {});
     /// "You win!" or "You lose", for one player against the clock or the computer.

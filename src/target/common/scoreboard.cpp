@@ -116,11 +116,8 @@ ui::Outcome Scoreboard::ranking(const ui::Outcome::Count& count, std::string_vie
     std::vector<int> scores;
     for (const Ref<ScoreCard>& card : cards_)
         scores.push_back(card->score());
-    ui::Outcome outcome = ui::Outcome::highestWins(scores, count);
-    // A tie already says on what.
-    if (outcome.celebrate)
-        outcome.detail = fmt::format("Most {} when {}.\n{}", count.many, when, count.caption);
-    return outcome;
+    return ui::Outcome::highestWinsBecause(
+        scores, count, [&](int) { return fmt::format("Most {} when {}.", count.many, when); });
 }
 
 std::string colouredName(int player) {

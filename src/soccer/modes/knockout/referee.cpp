@@ -74,13 +74,11 @@ Routine SkorGoster1::matchEnd() {
             ? ui::Outcome::Count{"piece knocked out", "pieces knocked out", "Pieces knocked out"}
             : ui::Outcome::Count{"piece left", "pieces left", "Pieces left"};
     const std::vector<int> counts = scores();
-    ui::Outcome outcome = decidedByPieces() ? ui::Outcome::highestWins(counts, pieces)
-                                            : ui::Outcome::highestWhenTimeRanOut(counts, pieces);
-    if (decidedByPieces() && outcome.celebrate) {
-        const int winner = static_cast<int>(std::ranges::max_element(counts) - counts.begin()) + 1;
-        outcome.detail = whyPiecesDecided(winner, manager_.fixture.players) + "\n" + outcome.detail;
-    }
-    showResult(outcome);
+    const int players = manager_.fixture.players;
+    showResult(decidedByPieces()
+                   ? ui::Outcome::highestWinsBecause(
+                         counts, pieces, [players](int winner) { return whyPiecesDecided(winner, players); })
+                   : ui::Outcome::highestWhenTimeRanOut(counts, pieces));
     timestop();
 }
 
