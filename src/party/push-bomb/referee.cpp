@@ -29,11 +29,16 @@ KimKazandi::KimKazandi(std::vector<Ref<Launcher>> launchers, Drawable& p1YouYazi
     : launchers_(std::move(launchers)), p1YouYazi_(p1YouYazi), result_(result),
       solo_(store().getInt(soloKey) == 1) {}
 
+int KimKazandi::players() {
+    return party::storedPlayers(playersKey);
+}
+
 void KimKazandi::ResetGame() {
-    store().set(playersLeftKey, party::storedPlayers(playersKey));
+    store().set(playersLeftKey, players());
 }
 
 void KimKazandi::onStart() {
+    ResetGame(); // The tally starts from the count the arena is laid out for, however the scene was entered.
     for (int player = 1; player <= party::mostPlayers; ++player)
         store().set(blownUpKey(player), 0);
     if (solo_) {

@@ -11,6 +11,9 @@ public:
     /// `p1YouYazi` is the label that blinks when a lone player wins.
     KimKazandi(std::vector<Ref<Launcher>> launchers, Drawable& p1YouYazi, ui::ResultPanel& result);
 
+    /// The count of players that the menu chose; a full table where none is stored. The arena is laid out
+    /// for it, and the tally of players left starts from it.
+    static int players();
     /// Puts the stored count of players back to what the menu chose, for the next game.
     static void ResetGame();
 

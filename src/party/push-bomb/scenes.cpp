@@ -46,7 +46,7 @@ Launcher& addLauncher(Scene& scene, Object& hud, int player, int launchers, bool
 
 void buildPlay(Scene& scene) {
     const shell::PlayFrame frame = party::addCornerFrame(scene, menuScene, KimKazandi::ResetGame);
-    const int players = party::storedPlayers(playersKey);
+    const int players = KimKazandi::players();
     const bool solo = players == 1;
     const int count = solo ? party::mostPlayers : players;
     ui::seatPlayers(scene, ui::seatFacings(players));

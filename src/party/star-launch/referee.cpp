@@ -4,6 +4,8 @@
 #include "ui/effects.h"
 #include "ui/sound.h"
 
+#include <algorithm>
+
 namespace thistlecap::star_launch {
 namespace {
 
@@ -40,6 +42,7 @@ void Game1ScoreTime::timeOut() {
 
 void Game1ScoreTime::crown(asilkarakter& winner) {
     sonucgirdi_ = true;
+    first_ = winner.player();
     clock_.finish();
     winner.win();
     for (const Ref<asilkarakter>& each : playerlar_)
@@ -53,10 +56,12 @@ ui::Outcome Game1ScoreTime::outcome(bool inTime) const {
     std::vector<int> scores;
     for (const Ref<asilkarakter>& each : playerlar_)
         scores.push_back(each->score());
-    // With more players no clock runs: the game ends when one holds five.
+    // With more players no clock runs: the game ends when one holds five. Points still on their way then
+    // can carry another past them.
     if (!solo()) {
         ui::Outcome::Count stars{"star", "stars"};
-        stars.caption = stars.firstTo(starsToWin);
+        const int leader = static_cast<int>(std::ranges::max_element(scores) - scores.begin()) + 1;
+        stars.caption = leader == first_ ? stars.firstTo(starsToWin) : "Most stars when the race ended";
         return ui::Outcome::highestWins(scores, stars);
     }
     if (inTime)

@@ -29,6 +29,7 @@ private:
     party::CountdownClock& clock_;
     ui::ResultPanel& result_;
     bool sonucgirdi_ = false; // The game is decided.
+    int first_ = 0;           // Who reached five stars first.
 };
 
 } // namespace thistlecap::star_launch

@@ -129,6 +129,21 @@ TEST_F(PushBomb, BombsFollowEachOtherUntilOnePlayerIsLeft) {
     EXPECT_FALSE(scene().find<ColorChange>());
 }
 
+TEST_F(PushBomb, WithNothingStoredFourPlayUntilOneIsLeft) {
+    game.load("pushbomb");
+    game.frames(2);
+    for (int player : {2, 1}) {
+        putBombBefore(player);
+        game.wait(1.5f);
+        ASSERT_TRUE(out(player));
+        game.wait(1.5f);
+        ASSERT_EQ(scene().findAll<ColorChange>().size(), 1u) << "a new bomb comes in";
+    }
+    putBombBefore(4);
+    EXPECT_TRUE(game.waitForText("Yellow wins!", 2.5f));
+    EXPECT_TRUE(game.waitForText("The last one standing", 1.5f));
+}
+
 TEST_F(PushBomb, ABombBesideAWreckRollsBackIntoReach) {
     start("3 players");
     putBombBefore(2);

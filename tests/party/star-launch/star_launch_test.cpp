@@ -132,17 +132,30 @@ TEST_F(StarLaunch, EveryTimeOutIsALossAndEndsTheComeback) {
     }
 }
 
-TEST_F(StarLaunch, PointsOnTheirWayAreRecountedAndSpareStarsAreDiscarded) {
-    start(2);
-    for (int i = 0; i < 4; ++i) {
+TEST_F(StarLaunch, PointsOnTheirWayAreRecountedAndTheResultSaysWhyTheWinnerWon) {
+    struct Race {
+        const char* last; // Blue's last pickup, just before Red's fifth star lands.
+        const char* winner;
+        const char* why;
+        int blue;
+    };
+    for (const Race race : {Race{bonusStarTag, "Blue wins!", "Most stars when the race ended", 7},
+                            Race{nullptr, "Red wins!", "First to 5 stars", 4}}) {
+        SCOPED_TRACE(race.winner);
+        start(2);
+        for (int i = 0; i < 4; ++i) {
+            give(1, starTag);
+            give(2, starTag);
+        }
+        if (race.last)
+            give(2, race.last);
         give(1, starTag);
-        give(2, starTag);
+        ASSERT_TRUE(game.waitForText("Five stars!", 0.5f));
+        ASSERT_TRUE(game.waitForText(race.winner, 4.1f));
+        EXPECT_TRUE(game.shows(race.why));
+        EXPECT_EQ(character(1).score(), 5);
+        EXPECT_EQ(character(2).score(), race.blue);
     }
-    give(2, bonusStarTag);
-    give(1, starTag);
-    ASSERT_TRUE(game.waitForText("Blue wins!", 4.1f));
-    EXPECT_EQ(character(1).score(), 5);
-    EXPECT_EQ(character(2).score(), 7);
 }
 
 TEST_F(StarLaunch, AFlyerCutsARiderWhoCannotLaunchUntilBackHome) {
