@@ -44,11 +44,13 @@ TEST_F(Pickers, TheReelLoadsTheGameThatItNamesOnEveryVisit) {
 }
 
 TEST(Wheel, EachBoundaryBelongsToTheSectorAwayFromZero) {
-    const std::vector<std::pair<float, int>> cases{{0, 1},   {44.9f, 1}, {45, 2},   {90, 3},
-                                                   {135, 4}, {180, 5},   {-135, 5}, {-90, 6},
-                                                   {-45, 7}, {315, 7},   {-1, 8},   {360, 1}};
-    for (const auto& [angle, sector] : cases)
+    const std::vector<std::pair<float, int>> cases{
+        {0, 1},   {44.9f, 1}, {45, 2},  {90, 3}, {135, 4}, {180, 5},  {-180, 5},   {-135, 5},
+        {-90, 6}, {-45, 7},   {315, 7}, {-1, 8}, {360, 1}, {-360, 1}, {89.99f, 2}, {-179.99f, 5}};
+    for (const auto& [angle, sector] : cases) {
         EXPECT_EQ(spinner::sectorAt(angle), sector) << angle;
+        EXPECT_EQ(spinner::sectorOf(euler(0, 0, angle)), sector) << "a pose turned " << angle;
+    }
 }
 
 TEST_F(Pickers, TheWheelAnnouncesTheSectorUnderItsTicker) {
@@ -84,8 +86,32 @@ TEST_F(Pickers, TheWheelAnnouncesTheSectorUnderItsTicker) {
     game.keyDown("Space");
     ASSERT_TRUE(game.waitUntil([this] { return game.shows("Stopping..."); }));
     game.wait(2);
-    const int sector = spinner::sectorAt(eulerAngles(game.object("spinner").localRotation).z);
+    const int sector = spinner::sectorOf(game.object("spinner").localRotation);
     EXPECT_TRUE(game.waitForScene(spinner::sectors[sector - 1].scene, 4));
+}
+
+TEST_F(Pickers, AWheelRestingOnAnEdgeAnnouncesAndLoadsTheSectorAwayFromZero) {
+    const std::vector<std::pair<float, int>> cases{{90, 3},   {-180, 5}, {180, 5}, {-90, 6}, {135, 4},
+                                                   {-135, 5}, {45, 2},   {-45, 7}, {0, 1},   {270, 6}};
+    for (const auto& [angle, sector] : cases) {
+        SCOPED_TRACE(angle);
+        const Choice& choice = spinner::sectors[sector - 1];
+        game.load("sahne");
+        game.press("Wheel");
+        game.wait(0.4f);
+        game.press("Spin");
+        ASSERT_TRUE(game.waitForText("Turning... Plase 'Spin' to stop.", 2));
+        game.press("Spin");
+        // The frame in which it comes to rest does not turn it, so it rests just where it was put.
+        Object& wheel = game.object("spinner");
+        for (int frame = 0; frame < 200 && game.shows("Stopping..."); ++frame) {
+            wheel.turned(angle);
+            game.frames();
+        }
+        EXPECT_TRUE(
+            game.shows("'" + std::string(choice.caption) + "' Redirecting. Press Close to stop or wait 3s."));
+        EXPECT_TRUE(game.waitForScene(choice.scene, 5));
+    }
 }
 
 /// With the music switch at 0 (on) or 1 (off).

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace thistlecap {
@@ -14,5 +15,15 @@ namespace thistlecap {
 std::optional<int> answerOptions(std::string_view program, std::string_view usage,
                                  std::span<char* const> words,
                                  std::initializer_list<std::string_view> known = {});
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+/// The size that `width` and `height` spell as whole decimal numbers of pixels, if a tool can play at it.
+std::optional<ScreenSize> parseScreenSize(std::string_view width, std::string_view height);
+/// Says which sizes a tool can play at.
+std::string screenSizes();
 
 } // namespace thistlecap

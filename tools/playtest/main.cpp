@@ -25,12 +25,14 @@ T required(std::optional<T> value) {
     return *value;
 }
 
-int parseSide(std::string_view text) {
-    constexpr int largest = 8192;
-    const int pixels = required(parseNumber<int>(text));
-    if (pixels < 1 || pixels > largest)
-        throw DriverError("a side of the screen has 1 to " + std::to_string(largest) + " pixels");
-    return pixels;
+/// A size of the screen given as WIDTHxHEIGHT.
+ScreenSize parseSize(std::string_view size) {
+    const std::size_t x = size.find('x');
+    const std::optional<ScreenSize> parsed =
+        x == std::string_view::npos ? std::nullopt : parseScreenSize(size.substr(0, x), size.substr(x + 1));
+    if (!parsed)
+        throw DriverError(screenSizes() + "\n" + usage);
+    return *parsed;
 }
 
 Arguments parseArguments(const std::vector<std::string_view>& words) {
@@ -39,10 +41,10 @@ Arguments parseArguments(const std::vector<std::string_view>& words) {
         const bool hasValue = i + 1 < words.size();
         if (words[i] == "--seed" && hasValue) {
             arguments.options.seed = required(parseNumber<std::uint64_t>(words[++i]));
-        } else if (words[i] == "--size" && hasValue && words[i + 1].find('x') != std::string_view::npos) {
-            const std::string_view size = words[++i];
-            arguments.options.width = parseSide(size.substr(0, size.find('x')));
-            arguments.options.height = parseSide(size.substr(size.find('x') + 1));
+        } else if (words[i] == "--size" && hasValue) {
+            const ScreenSize size = parseSize(words[++i]);
+            arguments.options.width = size.width;
+            arguments.options.height = size.height;
         } else if (words[i] == "--store" && hasValue) {
             arguments.options.storeFile = words[++i];
         } else if (!words[i].starts_with("--") && arguments.script.empty()) {

@@ -25,6 +25,14 @@ int spinner::sectorAt(float angle) {
     return signedAngle >= 0 ? 1 + fromZero : 8 - fromZero;
 }
 
+int spinner::sectorOf(Quat pose) {
+    // A pose gives back the angle that it was turned to only to within some 1e-5 degrees, either side.
+    constexpr float readBackError = 1e-3f;
+    const float angle = eulerAngles(pose).z;
+    const float edge = sectorAngle * std::round(angle / sectorAngle);
+    return sectorAt(std::abs(angle - edge) < readBackError ? edge : angle);
+}
+
 void spinner::onStart() {
     Reset();
     loading_text_.text = "Please 'Spin' Press.!";
@@ -71,7 +79,7 @@ void spinner::onFrame() {
 
 void spinner::turn() {
     if (multiplier_ <= 0) {
-        proccess(sectorAt(eulerAngles(object().localRotation).z));
+        proccess(sectorOf(object().localRotation));
         return;
     }
     object().rotate({0, 0, -2 * multiplier_});

@@ -33,6 +33,8 @@ public:
 
     /// The sector, 1 to 8, for the wheel's angle.
     static int sectorAt(float angle);
+    /// The sector, 1 to 8, for the wheel's pose: a pose turned onto a sector's edge gives that edge's sector.
+    static int sectorOf(Quat pose);
 
     /// Spins; at full speed, slows down; during the countdown, cancels it.
     void turn_button();
