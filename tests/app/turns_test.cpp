@@ -43,6 +43,9 @@ struct TurnGame {
     std::function<std::function<int()>(Driver&)> countMoves;
     /// The soccer tables freeze the aim while a second finger is down: two that land together shoot nothing.
     int movesWhenTogether = 1;
+    /// A finger left resting holds the board: another's stroke does nothing until it lifts, and then the
+    /// resting one moves.
+    bool waitsForOneThatRests = false;
 
     friend void PrintTo(const TurnGame& game, std::ostream* out) { *out << game.game; }
 };
@@ -316,8 +319,8 @@ std::vector<TurnGame> turnGames() {
                          return TwoStrokes{Stroke{"card 1"}, Stroke{"card 2"}};
                      },
                      countUp(memorySteps)});
-    games.push_back({"Ludo", {"Ludo", {"2 players"}}, ludoTokens, countChanges(ludoSteps)});
-    games.push_back({"Ludo", {"Ludo", {"2 players"}}, theDieTwice, countSounds("common/dice-roll")});
+    games.push_back({"Ludo", {"Ludo", {"2 players"}}, ludoTokens, countChanges(ludoSteps), 1, true});
+    games.push_back({"Ludo", {"Ludo", {"2 players"}}, theDieTwice, countSounds("common/dice-roll"), 1, true});
     games.push_back(
         {"Snake and Ladders", {"Snake Ladder", {"4 players"}}, theDieTwice, countSounds("common/dice-roll")});
     games.push_back(
@@ -397,12 +400,39 @@ TEST_P(TwoFingers, MakeOneMoveWhetherTheyLandTogetherOrOneAfterTheOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TwoFingers, testing::ValuesIn(turnGames()), [](const auto& test) {
+class ARestingFinger : public TwoFingers {};
+
+TEST_P(ARestingFinger, HoldsTheBoardUntilItLifts) {
+    enter();
+    const TwoStrokes strokes = GetParam().twoMoves(driver);
+    const std::function<int()> moves = GetParam().countMoves(driver);
+    driver.down(0, strokes[0].from);
+    driver.frames();
+    driver.drag(strokes[1].from, strokes[1].to);
+    driver.wait(3);
+    EXPECT_EQ(moves(), 0);
+    driver.move(0, strokes[0].to, 0.2f);
+    driver.up(0);
+    driver.wait(3);
+    EXPECT_EQ(moves(), 1);
+}
+
+std::string testName(const testing::TestParamInfo<TurnGame>& test) {
     std::string name = test.param.game + "_" + std::to_string(test.index);
     std::ranges::replace_if(
         name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoFingers, testing::ValuesIn(turnGames()), testName);
+
+std::vector<TurnGame> boardsThatWait() {
+    std::vector<TurnGame> games = turnGames();
+    std::erase_if(games, [](const TurnGame& game) { return !game.waitsForOneThatRests; });
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ARestingFinger, testing::ValuesIn(boardsThatWait()), testName);
 
 } // namespace
 } // namespace thistlecap

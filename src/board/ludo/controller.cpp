@@ -50,7 +50,9 @@ ui::Outcome outcomeOf(const Match& match, Colour winner) {
 } // namespace
 
 GameScript::GameScript(int players, ui::ResultPanel& result) : match_(players), gameCompletedScreen_(result) {
-    object().add<TouchArea>(Vec2(boardSize + fingerReach));
+    // As on every board played in turns, a finger resting here holds it, and the die with it: another
+    // finger's roll or choice waits until it lifts.
+    object().add<TouchArea>(Vec2(boardSize + fingerReach)).oneFingerAtATime = true;
     std::vector<float> facings;
     for (const Colour colour : match_.colours()) {
         facings.push_back(trays_.emplace_back(object().child("tray").add<Tray>(colour))->facing);

@@ -8,20 +8,28 @@
 
 namespace thistlecap::math_game {
 
+namespace {
+
+constexpr float pitch = 440;
+constexpr Vec2 answerSize{410, 200};
+constexpr Vec2 computerAnswerSize{410, 140};
+
+} // namespace
+
 Desk::Desk(int player, bool computer)
     : keys(player == 1 ? std::array{Key::A, Key::S, Key::D} : std::array{Key::J, Key::K, Key::L}),
       tint_(ui::playerTint(player)) {
+    const Vec2 size = computer ? computerAnswerSize : answerSize;
+    // Each player answers with one finger: pressing every answer at once must not score.
+    object().add<TouchArea>(size + Vec2((choiceCount - 1) * pitch, 0)).oneFingerAtATime = true;
     const std::string_view keyNames = player == 1 ? "ASD" : "JKL";
     for (int slot = 0; slot < choiceCount; ++slot) {
-        Button& button =
-            ui::button(object(), "?", {ui::spread(slot, choiceCount, 440), 0}, [this, slot] { chosen(slot); },
-                       {.size = {410, computer ? 140 : 200},
-                        .tint = tint_,
-                        .textSize = computer ? 80.f : 112.f,
-                        .dieMark = true,
-                        .sound = {}});
+        Button& button = ui::button(
+            object(), "?", {ui::spread(slot, choiceCount, pitch), 0}, [this, slot] { click(slot); },
+            {.size = size, .tint = tint_, .textSize = computer ? 80.f : 112.f, .dieMark = true, .sound = {}});
         button.object().name = fmt::format("answer {}{}", player, "abc"[slot]);
         button.interactable = !computer;
+        button.pressed.add([this, slot] { pressedOnEarlierQuestion_[slot] = false; });
         ui::ButtonFace& face = ui::faceOf(button);
         face.greysOut = false;
         if (!computer)
@@ -34,8 +42,16 @@ Desk::Desk(int player, bool computer)
 }
 
 void Desk::show(const Question& question) {
-    for (int slot = 0; slot < choiceCount; ++slot)
+    for (int slot = 0; slot < choiceCount; ++slot) {
         ui::faceOf(*buttons_[slot]).setCaption(std::to_string(question.choices[slot]));
+        pressedOnEarlierQuestion_[slot] = buttons_[slot]->held();
+    }
+}
+
+void Desk::click(int slot) {
+    // The finger was there before this question: it answered nothing, and risks nothing.
+    if (!std::exchange(pressedOnEarlierQuestion_[slot], false))
+        chosen(slot);
 }
 
 void Desk::judge(int slot, bool right, int score) {

@@ -7,12 +7,14 @@
 
 namespace thistlecap::math_game {
 
-/// One player's score and row of answer buttons, named "answer 1a" to "answer 2c".
+/// One player's score and row of answer buttons, named "answer 1a" to "answer 2c". The row takes one finger
+/// at a time.
 class Desk : public Component {
 public:
     Desk(int player, bool computer);
 
     const std::array<Key, choiceCount> keys;
+    /// A tap on an answer, by a finger that came down on the question shown.
     Signal<int> chosen;
 
     void show(const Question& question);
@@ -20,8 +22,11 @@ public:
     void judge(int slot, bool right, int score);
 
 private:
+    void click(int slot);
+
     Tint tint_;
     std::array<Ref<Button>, choiceCount> buttons_;
+    std::array<bool, choiceCount> pressedOnEarlierQuestion_{};
     Ref<ui::ScoreChip> score_;
 };
 

@@ -21,6 +21,7 @@ public:
     GameManager(Settings settings, Parts parts);
 
     const Question& question() const { return question_; }
+    const std::array<int, 2>& scores() const { return scores_; }
 
 private:
     void onStart() override;

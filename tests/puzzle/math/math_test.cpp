@@ -55,7 +55,7 @@ TEST(MathResult, TheClockEndsItWithTheResultsOwnSoundAndBarsInTheOrderOfTheScore
 
 class MathGame : public testing::Test {
 protected:
-    void begin(std::initializer_list<const char*> choices) {
+    void begin(const std::vector<const char*>& choices) {
         game.load("MathGameMain");
         for (const char* choice : choices)
             game.press(choice);
@@ -63,6 +63,12 @@ protected:
         game.wait(2.3f);
     }
     int rightSlot() { return game.the<GameManager>().question().result_id; }
+    int wrongSlot() { return (rightSlot() + 1) % choiceCount; }
+    static std::string button(int player, int slot) {
+        return fmt::format("answer {}{}", player, "abc"[slot]);
+    }
+    int score(int player) { return game.the<GameManager>().scores()[player - 1]; }
+    int judgements() { return game.timesPlayed("common/correct") + game.timesPlayed("common/wrong"); }
 
     Driver game;
 };
@@ -82,6 +88,61 @@ TEST_F(MathGame, TwoPlayersAnswerByTouchAndByKeyButNotWhilePaused) {
     game.press("Menu");
     EXPECT_TRUE(game.waitForScene("sahne"));
     EXPECT_TRUE(game.errors().empty());
+}
+
+// Pressing every answer at once would always score.
+TEST_F(MathGame, ADeskTakesOneFingerAtATime) {
+    begin({"2 players"});
+    for (int slot = 0; slot < choiceCount; ++slot)
+        game.down(slot, button(1, slot));
+    game.frames();
+    for (int slot = 0; slot < choiceCount; ++slot)
+        game.up(slot);
+    game.frames(2);
+    EXPECT_EQ(judgements(), 1);
+    EXPECT_EQ(std::abs(score(1)), 1);
+}
+
+TEST_F(MathGame, BothDesksAnswerInTheSameFrame) {
+    begin({"2 players"});
+    game.down(0, button(1, wrongSlot()));
+    game.down(1, button(2, wrongSlot()));
+    game.frames();
+    game.up(0);
+    game.up(1);
+    game.frames(2);
+    EXPECT_EQ(score(1), -1);
+    EXPECT_EQ(score(2), -1);
+}
+
+// A finger rests on a wrong answer while the question moves on under it: lifting it risks nothing.
+TEST_F(MathGame, AFingerThatCameDownOnAnEarlierQuestionAnswersNothing) {
+    struct Case {
+        const char* who;
+        std::vector<const char*> route;
+        std::function<void()> answerRight;
+    };
+    const std::vector<Case> cases{
+        {"the other desk", {"2 players"}, [this] { game.tap(button(2, rightSlot())); }},
+        {"the own key", {"2 players"}, [this] { game.key(std::string{"ASD"[rightSlot()]}); }},
+        {"the computer", {"1 player", "Hard"}, [this] {
+             const int before = game.timesPlayed("common/correct");
+             EXPECT_TRUE(game.waitUntil([&] { return game.timesPlayed("common/correct") > before; }));
+         }}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.who);
+        begin(each.route);
+        game.down(0, button(1, wrongSlot()));
+        game.frames();
+        each.answerRight();
+        game.frames();
+        const int scoreBefore = score(1);
+        const int judgedBefore = judgements();
+        game.up(0);
+        game.frames(2);
+        EXPECT_EQ(score(1), scoreBefore);
+        EXPECT_EQ(judgements(), judgedBefore);
+    }
 }
 
 TEST_F(MathGame, TheComputerBeatsAGuesserAndLosesToOneWhoKnows) {
