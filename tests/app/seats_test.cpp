@@ -53,6 +53,11 @@ bool onPanel(const Object& object) {
     return object.getInParents<ui::ResultPanel>() || object.getInParents<ui::PausePanel>();
 }
 
+/// A number alone, such as a count of pieces: one that may show a 6 or a 9.
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// The ways that the texts and buttons of play are turned, to the players they face.
 std::set<int> turnsInPlay() {
     std::set<int> turns;
@@ -92,6 +97,13 @@ bool alone(const shell::Game::Route& route) {
     });
 }
 
+/// The seats that a way into a game fills, by the angles that turn a text to them.
+std::set<int> seatsOf(const shell::Game& game, const shell::Game::Route& way) {
+    if (alone(way) || !facingSeats.contains(game.name))
+        return {0};
+    return facingSeats.at(game.name);
+}
+
 /// Enters every game by each of its ways into play, and by each player count of its menu that leads straight
 /// there, and calls `look` in play, `settle` seconds after it opens.
 void forEveryWay(Driver& driver,
@@ -123,9 +135,7 @@ TEST(EveryGame, TheResultReadsFromEverySeat) {
         if (!panel || panel->isOpen())
             return; // Its own panel, or a result already, which its own tests look at.
 
-        std::set<int> seats{0};
-        if (!alone(way) && facingSeats.contains(game.name))
-            seats = facingSeats.at(game.name);
+        const std::set<int> seats = seatsOf(game, way);
         for (const int turn : turnsInPlay())
             EXPECT_TRUE(turn == 0 || seats.contains(turn)) << "something in play faces " << turn;
         ui::Outcome outcome = ui::Outcome::win(1);
@@ -136,6 +146,25 @@ TEST(EveryGame, TheResultReadsFromEverySeat) {
         // The card itself faces one of them.
         EXPECT_EQ(turnsOnPanel(outcome.title), seats);
         EXPECT_EQ(turnsOnPanel(outcome.detail), seats);
+    });
+    EXPECT_TRUE(driver.errors().empty());
+}
+
+TEST(EveryGame, WordsForMoreThanOneSeatReachEverySeat) {
+    Driver driver({.width = 640, .height = 360});
+    forEveryWay(driver, [&](const shell::Game& game, const shell::Game::Route& way) {
+        // Counts are each side's own; words such as the rules are everyone's.
+        std::map<std::string, std::set<int>> turnsOfText;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->object().visible() && !onPanel(label->object()) && !label->text.empty() &&
+                !isNumber(label->text))
+                if (const std::optional<int> turn = turnOf(label->object()))
+                    turnsOfText[label->text].insert(*turn);
+        const std::set<int> seats = seatsOf(game, way);
+        for (const auto& [text, turns] : turnsOfText)
+            if (turns.size() > 1) {
+                EXPECT_TRUE(std::ranges::includes(turns, seats)) << '"' << text << "\" faces only some seats";
+            }
     });
     EXPECT_TRUE(driver.errors().empty());
 }
@@ -164,11 +193,6 @@ TEST(EveryGame, TheCountdownCallsToEverySeat) {
     for (const char* game : {"Ball Challenge", "Penalty Shoot-out", "Mini Curling", "Match the Pairs"})
         EXPECT_TRUE(seatedElsewhere.contains(game)) << game;
     EXPECT_TRUE(driver.errors().empty());
-}
-
-/// A number alone, such as a count of pieces: one that may show a 6 or a 9.
-bool isNumber(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 TEST(EveryGame, ATurnedNumberTellsASixFromANine) {

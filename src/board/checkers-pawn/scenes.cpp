@@ -4,6 +4,7 @@
 #include "shell/fader.h"
 #include "shell/game.h"
 #include "shell/game_frame.h"
+#include "ui/screen.h"
 
 namespace thistlecap::pawn_checkers {
 namespace {
@@ -25,11 +26,12 @@ constexpr Table crossTable{.layout = FourPlayers,
                            .dark = rgb(0x5B3A4E),
                            .cardPlace = {404, -400}};
 
-/// The rules in brief, once for each long edge of the screen.
+/// The rules in brief, once for each seat, beside the board to that player's right.
 void addRules(Object& hud) {
-    constexpr Vec2 place{742, -250};
-    for (PlayerPosition side : twoSides) {
-        Object& note = hud.child("rules").at(rotated(place, facing(side))).turned(facing(side));
+    constexpr Vec2 offset{742, 250};
+    for (const int turns : ui::seatTurns()) {
+        const float angle = 90.f * static_cast<float>(turns);
+        Object& note = hud.child("rules").at(offset * rotated(Vec2(1, -1), angle)).turned(angle);
         ui::label(note, "Beat or die!", {0, 110}, {.size = 58, .color = ui::yellow.top, .shadow = ui::ink});
         ui::label(note,
                   "Drag a piece to move.\nCapture, and go again.\nA piece that misses\nits capture is lost.",
@@ -40,13 +42,13 @@ void addRules(Object& hud) {
 
 void build(Scene& scene, const Table& table, Action restart) {
     const shell::PlayFrame frame = shell::addPlayFrame(scene, {.restart = std::move(restart)});
-    addRules(frame.hud);
     ui::drawing(frame.hud, "Board", [table](Painter& painter) { table.paint(painter); })
         .object()
         .add<Still>();
     Object& cards = frame.hud.child("GameManager");
     auto& moves = frame.hud.child("Pieces").add<MoveController>(table);
-    cards.add<GameManager>(moves, frame.result);
+    cards.add<GameManager>(moves, frame.result); // Which also seats the players.
+    addRules(frame.hud);
 }
 
 void buildTwoPlayers(Scene& scene) {

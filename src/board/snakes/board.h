@@ -17,14 +17,12 @@ constexpr const char* nameOf(int colour) {
     return std::array{"Red", "Green", "Blue", "Yellow"}[colour];
 }
 
-/// What a colour's player is called, on the board and in the result: "P1" to "P4".
-constexpr const char* labelOf(int colour) {
+/// What a colour's player is called on the board, on its card and in the result: "P1" to "P4", or against the
+/// computer "You" for the person's red and "CPU" for green.
+constexpr const char* sideName(int colour, bool againstComputer) {
+    if (againstComputer)
+        return colour == Red ? "You" : "CPU";
     return std::array{"P1", "P2", "P3", "P4"}[colour];
-}
-
-/// Against the computer, the person plays red and the computer green.
-constexpr const char* rivalName(int colour) {
-    return colour == Red ? "You" : "CPU";
 }
 
 /// The centre of a block. Block 0 is the mat on which the tokens wait.

@@ -15,10 +15,11 @@ constexpr float bannerDelay = 1;
 constexpr std::array places{"1st", "2nd", "3rd", "4th"};
 
 /// Such as "P3 reached 100 first, then P1 and P2."
-std::string finishLine(const std::vector<Colour>& finishers) {
-    std::string line = fmt::format("{} reached {} first", labelOf(finishers.front()), lastBlock);
+std::string finishLine(const std::vector<Colour>& finishers, bool againstComputer) {
+    std::string line =
+        fmt::format("{} reached {} first", sideName(finishers.front(), againstComputer), lastBlock);
     for (std::size_t i = 1; i < finishers.size(); ++i)
-        line += (i == 1 ? ", then " : " and ") + std::string(labelOf(finishers[i]));
+        line += (i == 1 ? ", then " : " and ") + std::string(sideName(finishers[i], againstComputer));
     return line + ".";
 }
 
@@ -62,8 +63,8 @@ void SnakeLadderScript::finish(Colour colour) {
     if (race_.over())
         return;
     ui::playEffect("common/win", ui::jingleVolume);
-    const std::string banner =
-        std::string(labelOf(colour)) + " is " + places[race_.playersRank().size() - 1] + "!";
+    const std::string banner = std::string(sideName(colour, againstComputer_)) + " is " +
+                               places[race_.playersRank().size() - 1] + "!";
     after(bannerDelay, [this, banner, colour] {
         if (!result_.isOpen())
             ui::announce(banner, tintOf(colour), 1.5f);
@@ -105,18 +106,18 @@ void SnakeLadderScript::arrangeTokens() {
 ui::Outcome SnakeLadderScript::outcome() const {
     const std::vector<Colour> standings = race_.standings();
     const Colour winner = standings.front();
-    ui::Outcome outcome{.title = std::string(labelOf(winner)) + " wins!",
+    ui::Outcome outcome{.title = std::string(sideName(winner, againstComputer_)) + " wins!",
                         .tint = tintOf(winner),
                         .celebrate = true,
                         .sound = "common/win",
-                        .detail = finishLine(race_.playersRank())};
+                        .detail = finishLine(race_.playersRank(), againstComputer_)};
     if (againstComputer_)
         outcome = ui::Outcome::solo(winner == Red, winner == Red ? "You beat the computer!"
                                                                  : "The computer got there first.");
     for (const Colour colour : standings)
         outcome.rows.push_back({.tint = tintOf(colour),
                                 .value = places[outcome.rows.size()],
-                                .name = againstComputer_ ? rivalName(colour) : labelOf(colour)});
+                                .name = sideName(colour, againstComputer_)});
     return outcome;
 }
 

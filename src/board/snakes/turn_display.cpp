@@ -14,7 +14,7 @@ constexpr float cardPitch = 148;
 } // namespace
 
 TurnDisplay::TurnDisplay(int tokens, bool againstComputer)
-    : die(object().child("die").at(columnX, dieY).add<board::Die>(140.f)),
+    : die(object().child("die").at(columnX, dieY).add<board::Die>(140.f)), againstComputer_(againstComputer),
       arrowTurn_(ui::picture(object(), "icons/down", {columnX, dieY + 250}, 130)),
       hangioyuncu_(object()
                        .child("turn")
@@ -26,9 +26,9 @@ TurnDisplay::TurnDisplay(int tokens, bool againstComputer)
 
     for (int colour = 0; colour < tokens; ++colour) {
         Object& card = object().child("card").at(-columnX, 70 - ui::spread(colour, tokens, cardPitch));
-        const std::string name = againstComputer ? rivalName(colour) : labelOf(colour);
         ui::picture(card, Picture("board/pawn", tintOf(colour)), {-124, 0}, 72);
-        ui::label(card, name, {-46, 0}, {.size = 44, .color = ui::cream.top, .width = 76});
+        ui::label(card, sideName(colour, againstComputer), {-46, 0},
+                  {.size = 44, .color = ui::cream.top, .width = 76});
         cards_.emplace_back(ui::scoreChip(card, tintOf(colour), {92, 0}));
     }
 }
@@ -36,7 +36,7 @@ TurnDisplay::TurnDisplay(int tokens, bool againstComputer)
 void TurnDisplay::setTurn(Colour colour) {
     die.mat = hangioyuncu_.tint = tintOf(colour);
     arrowTurn_.color = tintOf(colour).top;
-    hangioyuncu_.set(labelOf(colour));
+    hangioyuncu_.set(sideName(colour, againstComputer_));
     hangioyuncu_.label().style.color = ui::textOn(tintOf(colour).top);
     for (int card = 0; card < std::ssize(cards_); ++card)
         cards_[card]->setMyTurn(card == colour);

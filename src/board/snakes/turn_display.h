@@ -28,8 +28,9 @@ public:
     void showSteps(const Race& race);
 
 private:
+    bool againstComputer_;
     Drawable& arrowTurn_;
-    ui::ScoreChip& hangioyuncu_; // Which player: "P1" to "P4".
+    ui::ScoreChip& hangioyuncu_; // Which player, by the name on their card.
     Ref<Label> prompt_;
     std::vector<Ref<ui::ScoreChip>> cards_;
 };

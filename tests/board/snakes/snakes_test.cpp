@@ -2,8 +2,11 @@
 #include "board/snakes/controller.h"
 #include "driver/driver.h"
 #include "engine/audio/listener.h"
+#include "ui/result_panel.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace thistlecap::snakes {
 namespace {
@@ -36,6 +39,25 @@ TEST(SnakesRules, LaddersLiftSnakesDropAndTheLastBlockNeedsAnExactRoll) {
     EXPECT_EQ(three.standings(), (std::vector<Colour>{Red, Blue, Green})) << "the furthest on first";
 }
 
+/// The names on the colours' cards beside the board, in the order of play.
+std::vector<std::string> cardNames() {
+    std::vector<std::string> names;
+    for (const Label* label : scene().findAll<Label>())
+        if (label->object().parent()->name == "card")
+            names.push_back(label->text);
+    return names;
+}
+
+/// The names in the rows of the result.
+std::set<std::string> rowNames(const std::vector<std::string>& candidates) {
+    std::set<std::string> names;
+    for (const Label* label : scene().findAll<Label>())
+        if (label->object().visible() && label->object().getInParents<ui::ResultPanel>() &&
+            std::ranges::find(candidates, label->text) != candidates.end())
+            names.insert(label->text);
+    return names;
+}
+
 class Snakes : public testing::Test {
 protected:
     void begin(std::string_view players) {
@@ -50,9 +72,23 @@ protected:
 };
 
 TEST_F(Snakes, EveryPlayerCountIsPlayedToARankingOfEveryColour) {
-    for (const auto& [players, lastPlace] :
-         {std::pair{"1 player", "2nd"}, {"2 players", "2nd"}, {"3 players", "3rd"}, {"4 players", "4th"}}) {
+    // Every name that the label over the die gives the player to roll.
+    std::set<std::string> turnNames;
+    game.afterFrame.add([&] {
+        if (game.sees("turn"))
+            turnNames.insert(game.object("turn").get<ui::ScoreChip>()->label().text);
+    });
+    for (const auto& [players, names, lastPlace] :
+         {std::tuple{"1 player", std::vector<std::string>{"You", "CPU"}, "2nd"},
+          {"2 players", {"P1", "P2"}, "2nd"},
+          {"3 players", {"P1", "P2", "P3"}, "3rd"},
+          {"4 players", {"P1", "P2", "P3", "P4"}, "4th"}}) {
         begin(players);
+        // One name for each side, the same on its card, over the die and in the result.
+        EXPECT_EQ(cardNames(), names) << players;
+        turnNames.clear();
+        if (names.front() == "You")
+            rng().script({1, 6}); // The computer rolls a 6, and so is named over the die.
         const Button& die = game.the<board::Die>().button;
         while (game.waitUntil([&] { return die.usable() || race().over(); }, 60) && !race().over()) {
             ASSERT_LT(race().steps(race().turn()), lastBlock);
@@ -60,25 +96,27 @@ TEST_F(Snakes, EveryPlayerCountIsPlayedToARankingOfEveryColour) {
                 const Vec2 place = game.object(nameOf(colour)).position();
                 ASSERT_LT(distance(place, blockPlace(race().steps(colour))), 10);
             }
+            ASSERT_EQ(game.object("turn").get<ui::ScoreChip>()->label().text, names[race().turn()])
+                << players;
             game.tap(die);
         }
         EXPECT_TRUE(game.waitForText(lastPlace)) << players;
+        EXPECT_EQ(turnNames, std::set(names.begin(), names.end())) << players;
+        EXPECT_EQ(rowNames(names), std::set(names.begin(), names.end()))
+            << players << ": a row for each side";
         const Colour winner = race().playersRank().front();
         if (std::string_view(players) == "1 player") {
             EXPECT_TRUE(game.shows(winner == Red ? "You win!" : "You lose"));
         } else {
-            // Each side goes by the name that its card gives it.
-            EXPECT_TRUE(game.shows(std::string(labelOf(winner)) + " wins!")) << players;
+            EXPECT_TRUE(game.shows(names[winner] + " wins!")) << players;
             // It says why it ended: who reached the last block, and in what order.
-            const std::string why = std::string(labelOf(winner)) + " reached 100 first" +
-                                    (race().tokens() == 2 ? "." : ", then ");
+            const std::string why =
+                names[winner] + " reached 100 first" + (race().tokens() == 2 ? "." : ", then ");
             EXPECT_TRUE(std::ranges::any_of(game.captions(), [&](const std::string& caption) {
                 return caption.starts_with(why);
             })) << players;
-            for (int colour = 0; colour < race().tokens(); ++colour) {
-                EXPECT_TRUE(game.shows(labelOf(colour))) << players << ": a row for each colour";
+            for (int colour = 0; colour < race().tokens(); ++colour)
                 EXPECT_FALSE(game.shows(nameOf(colour))) << players;
-            }
         }
         EXPECT_FALSE(game.sees("turn")) << players;
         for (const ui::ScoreChip* card : scene().findAll<ui::ScoreChip>())
