@@ -30,9 +30,7 @@ int SahneKontrol::bubblesLeft() const {
 }
 
 float SahneKontrol::progress() const {
-    const float boardLeft =
-        static_cast<float>(bubblesLeft()) / static_cast<float>(size_.columns() * 4 * size_.high);
-    return (static_cast<float>(boardsAdded_) - boardLeft) / static_cast<float>(boards);
+    return static_cast<float>(bubblesPopped()) / static_cast<float>(bubbleCount());
 }
 
 void SahneKontrol::popAt(Vec2 stagePoint) {

@@ -19,11 +19,16 @@ public:
     void addBoard(int variant, float drop = 0);
     /// How much of all its boards has gone, from 0 to 1.
     float progress() const;
+    /// The bubbles of all its boards, and how many of them are down.
+    int bubbleCount() const { return boards * bubblesPerBoard(); }
+    int bubblesPopped() const { return boardsAdded_ * bubblesPerBoard() - bubblesLeft(); }
 
 private:
     void onFrame() override;
     void popAt(Vec2 stagePoint);
+    /// Of the board in play.
     int bubblesLeft() const;
+    int bubblesPerBoard() const { return size_.columns() * 4 * size_.high; }
 
     BoardSize size_;
     std::vector<Ref<Object>> ChildFullGame_; // The pieces of the board in play.

@@ -2,7 +2,7 @@
 
 #include "engine/store/store.h"
 #include "popit/blocks/keys.h"
-#include "ui/effects.h"
+#include "popit/common/stations.h"
 #include "ui/sound.h"
 
 namespace thistlecap::popit_blocks {
@@ -10,7 +10,10 @@ namespace thistlecap::popit_blocks {
 FinishGamePopitGame3::FinishGamePopitGame3(party::CountdownClock& clock, ui::ResultPanel& GameOverPanel)
     : clock_(clock), GameOverPanel_(GameOverPanel) {
     store().set(decidedKey, 0);
-    clock.timedOut.add(*this, [this] { finish(0, ui::Outcome::solo(false, "Time ran out")); });
+    clock.timedOut.add(*this, [this] {
+        const SahneKontrol& area = *signs.front().area;
+        finish(0, ui::Outcome::timeRanOut(area.bubblesPopped(), area.bubbleCount(), "bubbles popped"));
+    });
 }
 
 void FinishGamePopitGame3::declare(int player) {
@@ -30,9 +33,14 @@ void FinishGamePopitGame3::declare(int player) {
 
 void FinishGamePopitGame3::finish(int winner, const ui::Outcome& outcome) {
     constexpr float panelDelay = 3.5f;
+    constexpr Vec2 newsPlace{0, -220}; // Below the cup, from the middle of the area.
+    constexpr float newsMargin = 24;   // From the area's sides.
     for (int player = 1; player <= std::ssize(signs); ++player)
         signs[player - 1].cover->setShown(player != winner);
-    ui::announce(outcome.title, outcome.tint, panelDelay - 0.3f, {0, -260});
+    // The news lies on the area that it is about, so that nobody takes it for another's.
+    const Signs& about = signs[std::max(winner, 1) - 1];
+    popit::addVerdict(*about.cup->parent(), GameOverPanel_, outcome.title, outcome.tint, newsPlace, 0,
+                      about.area->camera.viewport->size.x - 2 * newsMargin);
     after(panelDelay, [this, outcome] {
         ui::playEffect(outcome.sound, ui::jingleVolume);
         GameOverPanel_.show(outcome.silent());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "party/clock/clock.h"
+#include "popit/blocks/area.h"
 #include "ui/result_panel.h"
 
 namespace thistlecap::popit_blocks {
@@ -8,9 +9,10 @@ namespace thistlecap::popit_blocks {
 /// Shows the first result: the winner's cup, covers over the other areas, and then the panel.
 class FinishGamePopitGame3 : public Component {
 public:
-    /// What lies hidden over a player's area.
+    /// A player's area, and what lies hidden over it.
     struct Signs {
-        Ref<Object> cup;
+        Ref<const SahneKontrol> area;
+        Ref<Object> cup; ///< On the frame round the area.
         Ref<Object> cover;
     };
 
@@ -22,6 +24,7 @@ public:
     void declare(int player);
 
 private:
+    /// `winner` is 0 if time ran out.
     void finish(int winner, const ui::Outcome& outcome);
 
     party::CountdownClock& clock_;

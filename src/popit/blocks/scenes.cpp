@@ -74,7 +74,7 @@ FinishGamePopitGame3::Signs addFrame(Object& hud, const SahneKontrol& area, Tint
                            lit ? ui::cream.top : ui::ink);
         }
     });
-    return {cup, cover.hide()};
+    return {area, cup, cover.hide()};
 }
 
 /// Never the same area twice running.

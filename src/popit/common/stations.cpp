@@ -28,12 +28,17 @@ private:
 };
 
 Object& addBanner(Object& canvas, const ui::Panel& card, std::string text, Tint tint, Vec2 place,
-                  float facing) {
-    const TextStyle style{.size = 80, .color = ui::textOn(tint.top)};
-    const Rect face{.size = {measureText(text, style).x + 110, 130}};
+                  float facing, float width = 0) {
+    constexpr Vec2 padding{110, 38}; // Round the text.
+    constexpr float rim = 9;
+    const TextStyle style{.size = 80,
+                          .color = ui::textOn(tint.top),
+                          .width = width > 0 ? width - padding.x - 2 * rim : 0,
+                          .wrap = true};
+    const Rect face{.size = measureText(text, style) + padding};
     Object& banner = canvas.child("verdict").at(place).turned(facing);
     banner.add<Drawing>([=](Painter& painter) {
-        ui::paintSlab(painter, face.grown(9), 50, ui::cream, 11);
+        ui::paintSlab(painter, face.grown(rim), 50, ui::cream, 11);
         painter.box(face, 42, tint.top);
     });
     ui::label(banner, std::move(text), {0, 0}, style);
@@ -88,8 +93,8 @@ void showerWithStars(Object& canvas, Vec2 centre, float radius) {
 }
 
 Object& addVerdict(Object& canvas, const ui::Panel& card, std::string text, Tint tint, Vec2 place,
-                   float facing) {
-    return addBanner(canvas, card, std::move(text), tint, place, facing);
+                   float facing, float width) {
+    return addBanner(canvas, card, std::move(text), tint, place, facing, width);
 }
 
 Object& addWinnersVerdict(Object& canvas, const ui::Panel& card, const Station& station, Vec2 place,

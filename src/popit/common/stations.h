@@ -31,9 +31,10 @@ void addStationTable(Object& canvas, int players, Color surface, std::function<v
 /// Throws stars from a winner's toy of this radius, at a point of the stage, until the scene ends.
 void showerWithStars(Object& canvas, Vec2 centre, float radius);
 /// A banner that stays until the result card opens: the card says it all again, and would cover some of it.
-/// It is added last to the canvas, so it lies over the toys.
+/// It is added last to the canvas, so it lies over the toys. If `width` is above 0 it is no wider: its text
+/// breaks into lines, and shrinks if it must.
 Object& addVerdict(Object& canvas, const ui::Panel& card, std::string text, Tint tint, Vec2 place,
-                   float facing = 0);
+                   float facing = 0, float width = 0);
 /// The banner of a player who has won against others, with a crown; or "A tie!", if others finished in the
 /// same moment.
 Object& addWinnersVerdict(Object& canvas, const ui::Panel& card, const Station& station, Vec2 place,

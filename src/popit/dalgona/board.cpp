@@ -1,6 +1,7 @@
 #include "popit/dalgona/board.h"
 
 #include "engine/input/input.h"
+#include "engine/input/picking.h"
 #include "engine/scene/game_time.h"
 #include "ui/effects.h"
 #include "ui/sound.h"
@@ -34,7 +35,8 @@ void gameController::onFrame() {
     crackMeter_.warn(warning);
     strain.drain(gameTime().delta);
 
-    if (input().keyPressed(Key::Space) && gameTime().scale > 0)
+    // As a finger would: not while the countdown or the pause panel covers the button.
+    if (input().keyPressed(Key::Space) && isPressable(TapButton_.object()))
         tapBt();
     if (strain.breaks() && !gameOver_)
         breakOwnCandy();

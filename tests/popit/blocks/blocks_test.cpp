@@ -1,11 +1,13 @@
 #include "driver/driver.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/label.h"
 #include "engine/render/renderer.h"
 #include "popit/blocks/area.h"
 #include "popit/blocks/keys.h"
 #include "popit/blocks/piece.h"
 #include "popit/blocks/red_cubes.h"
+#include "popit/blocks/referee.h"
 #include "ui/theme.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +50,36 @@ TEST_F(PopitBlocks, AQuickPlayerClearsTheAreaAtEveryCount) {
     EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_F(PopitBlocks, TheWinnersNewsLiesOnTheirOwnArea) {
+    for (const auto& [players, winner] : {std::pair{1, 1}, {2, 2}, {3, 1}, {3, 2}, {3, 3}, {4, 3}}) {
+        begin(players);
+        game.the<FinishGamePopitGame3>().declare(winner);
+        game.wait(0.5f);
+        const std::string news = players == 1 ? "You win!" : ui::playerName(winner) + std::string(" wins!");
+        const Label* shown = nullptr;
+        for (const Label* label : scene().findAll<Label>())
+            if (label->text == news && label->object().visible())
+                shown = label;
+        ASSERT_TRUE(shown) << players << " " << winner;
+        const Object& text = shown->object();
+        const Rect span{Vec2(text.position()), shown->size() * Vec2(text.scale())};
+        const Rect window = *scene().findAll<SahneKontrol>()[winner - 1]->camera.viewport;
+        EXPECT_LE(window.min().x, span.min().x) << players << " " << winner;
+        EXPECT_GE(window.max().x, span.max().x) << players << " " << winner;
+        EXPECT_GE(shown->layout().fontSize * text.scale().x, 36) << players << " " << winner;
+    }
+}
+
 TEST_F(PopitBlocks, AnAreaClearedAfterTheTimeOutIsStillLost) {
     begin(1);
     const int firstArea = store().getInt(lastAreaKey);
+    std::vector<PatlamaSayici*> pieces = scene().findAll<PatlamaSayici>();
+    for (PatlamaSayici* piece : {pieces[0], pieces[1], pieces[2]})
+        piece->pop(*piece->popitBlock().front());
     game.wait(30.2f);
     for (Object* piece : scene().findAllTagged(pieceTag))
         piece->destroy();
-    ASSERT_TRUE(game.waitForText("Time ran out"));
+    ASSERT_TRUE(game.waitForText("Time ran out: 3 of 192 bubbles popped"));
     game.wait(1);
     EXPECT_FALSE(game.shows("You win!"));
     rng().script({static_cast<float>(firstArea)});

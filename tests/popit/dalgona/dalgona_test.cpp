@@ -121,6 +121,24 @@ TEST_F(Dalgona, SpaceTapsEveryBoardAndAllBrokenIsADraw) {
     EXPECT_FALSE(game.shows("All broken!")) << "the panel would hide some of them";
 }
 
+TEST_F(Dalgona, SpaceWaitsForTheCountdownAsTheButtonsDo) {
+    game.load("DalgonaMenu");
+    game.press("2 players");
+    game.wait(0.5f); // "Ready"
+    ASSERT_FALSE(game.canPress("button 1"));
+    for (int press = 0; press < 7; ++press)
+        game.key("Space");
+    for (int player = 1; player <= 2; ++player)
+        EXPECT_EQ(board(player).progress(), 0) << player;
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.canPress("button 1"); }));
+    game.key("Space");
+    for (int player = 1; player <= 2; ++player)
+        EXPECT_EQ(board(player).progress(), 1) << player;
+    game.wait(4);
+    EXPECT_FALSE(game.shows("It's a draw!"));
+}
+
 TEST_F(Dalgona, ALaterFinishDoesNotReplaceTheWinner) {
     begin("2 players");
     cutCarefully(2, 1);
