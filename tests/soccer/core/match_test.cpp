@@ -262,6 +262,8 @@ TEST_F(MatchTest, TheEndIsFinalAndPaysOnce) {
     game.wait(6);
     EXPECT_TRUE(game.shows("00 : 00"));
     EXPECT_TRUE(game.shows("You win!"));
+    EXPECT_TRUE(game.shows("Time's up")) << "a win says why it ended, as any result does";
+    EXPECT_TRUE(game.shows("+100"));
 
     rollIntoNet(-1);
     manager().manageGameFinishState();
