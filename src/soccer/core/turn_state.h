@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace thistlecap::soccer {
 
 /// The match managers. They are one implementation, but each keeps a turn state of its own.
@@ -24,9 +26,28 @@ struct Tally {
     int goals = 0;
     int shoots = 0;
     int passes = 0;
-    int shootToGate = 0; ///< How often it brought the ball near the other goal.
+    int shootToGate = 0; ///< How many of its shots brought the ball near the other goal.
 
-    void countFlick(float power) { ++(power > hardestPass ? shoots : passes); }
+    // Its last flick, which may yet prove a shot on goal until the turn passes.
+    bool flickInPlay = false;
+    bool passInPlay = false; ///< It was counted as a pass.
+
+    void countFlick(float power) {
+        passInPlay = power <= hardestPass;
+        ++(passInPlay ? passes : shoots);
+        flickInPlay = true;
+    }
+    /// The flick in play brought the ball near the other goal, or into it: a shot on goal, however gentle,
+    /// so that the card adds up. Only the first call for a flick counts.
+    void countShotOnGoal() {
+        if (!std::exchange(flickInPlay, false))
+            return;
+        ++shootToGate;
+        if (std::exchange(passInPlay, false)) {
+            --passes;
+            ++shoots;
+        }
+    }
 };
 
 /// Whose turn it is and how the match stands. It outlives scenes: only a new manager resets it.

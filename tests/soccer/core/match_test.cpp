@@ -5,7 +5,11 @@
 #include "match_fixture.h"
 #include "soccer/core/flick/flick.h"
 #include "soccer/core/match/time_warnings.h"
+#include "soccer/core/pieces/goalkeeper.h"
+#include "soccer/core/tags.h"
 #include "ui/readouts.h"
+
+#include <fmt/core.h>
 
 namespace thistlecap::soccer {
 namespace {
@@ -168,26 +172,68 @@ TEST_F(MatchTest, AWarningBarStillShowsHowLittleIsLeft) {
         EXPECT_TRUE(isTrack(share)) << share;
 }
 
-// The ball lies by a goal when the turn passes. The side that gets the turn counts its own approach at once,
-// and the first side's count, which would be due again while the ball still lies there, stays one.
-TEST_F(MatchTest, EachApproachOfTheBallIsOneShotOnGoalInPlayAndInPenalties) {
-    for (const auto& [sceneName, nearSecondGoal] :
-         {std::pair("Game-kx", Vec2(-12, 1.4f)), std::pair("Penalty-kx", Vec2(12, 1.4f))}) {
-        SCOPED_TRACE(sceneName);
+// A flick is a shot or a pass by its power, but one that brings the ball near the other goal, or scores, is a
+// shot on goal, and so a shot. Each side's card adds up after every kick, in open play and in penalties.
+TEST_F(MatchTest, EveryShotOnGoalIsAShotAndEveryGoalAShotOnGoal) {
+    struct Kick {
+        const char* what;
+        Vec2 ball; // For a side that shoots at the right-hand goal.
+        Vec2 heading;
+        float pull; // 1.5 makes a pass, 3 a shot.
+        bool nearGoal;
+    };
+    constexpr std::array kicks{
+        Kick{"gentle into goal", {14.5f, 2}, {1, 0}, 1.5f, true},
+        Kick{"gentle near goal and wide", {11, 5.2f}, {1, 0}, 1.5f, true},
+        Kick{"hard near goal and wide", {8, 5.2f}, {1, 0}, 3, true},
+        Kick{"hard far", {0, -6}, {0, 1}, 3, false},
+    };
+    constexpr float behindBall = 2.1f;
+
+    for (const bool penalties : {false, true}) {
+        SCOPED_TRACE(penalties ? "penalties" : "open play");
         store().set(keys::gameMode, 1);
-        kickOff(sceneName);
-        const auto layBall = [this](Vec2 place) {
-            ball().setPosition(place);
+        kickOff(penalties ? "Penalty-kx" : "Game-kx");
+        for (GoalKeeperController* keeper : scene().findAll<GoalKeeperController>())
+            keeper->setEnabled(false); // Its sweep, if one is under way, is over before the first kick.
+        std::array flicks{0, 0};
+        for (int turn = 0; turn < 2 * static_cast<int>(kicks.size()); ++turn) {
+            const int side = turn % 2 + 1;
+            const Kick& kick = kicks[turn / 2];
+            SCOPED_TRACE(fmt::format("{} by side {}", kick.what, side));
+            ASSERT_TRUE(waitForTurn(side, 20));
+            game.wait(1.5f); // The teams have glided back to their places.
+
+            // In open play side 2 shoots at the left-hand goal. The kicker stands behind the ball, and all
+            // the others out of the way, along the bottom border.
+            const Vec2 mirror{!penalties && side == 2 ? -1 : 1, 1};
+            Object* kicker = scene().findTagged(side == 1 ? tags::player1 : tags::player2);
+            int aside = 0;
+            for (const char* tag : {tags::player1, tags::player2})
+                for (Object* disc : scene().findAllTagged(tag)) {
+                    const float x = 3 + 2.4f * static_cast<float>(aside / 2);
+                    disc->setPosition(Vec2(aside++ % 2 == 0 ? x : -x, -8.6f));
+                    disc->get<Body>()->stop();
+                }
+            ball().setPosition(kick.ball * mirror);
             ball().get<Body>()->stop();
-            game.wait(0.2f);
-        };
-        layBall({12, 1.4f});
-        manager().managePostShoot(1);
-        ASSERT_TRUE(waitForTurn(2));
-        layBall(nearSecondGoal);
-        game.wait(2);
-        EXPECT_EQ(state().player.shootToGate, 1);
-        EXPECT_EQ(state().opponent.shootToGate, 1);
+            kicker->setPosition((kick.ball - kick.heading * behindBall) * mirror);
+            const Tally before = state().tallyOf(side);
+            flick(kicker->name, -kick.heading * mirror * kick.pull);
+            ASSERT_TRUE(state().shootHappened);
+            ++flicks[side - 1];
+
+            ASSERT_TRUE(waitForTurn(side % 2 + 1, 20));
+            EXPECT_EQ(state().tallyOf(side).shootToGate - before.shootToGate, kick.nearGoal ? 1 : 0);
+            for (const int each : {1, 2}) {
+                const Tally& tally = state().tallyOf(each);
+                EXPECT_LE(tally.shootToGate, tally.shoots) << each;
+                EXPECT_LE(tally.goals, tally.shootToGate) << each;
+                EXPECT_EQ(tally.shoots + tally.passes, flicks[each - 1]) << each;
+            }
+        }
+        EXPECT_EQ(std::pair(state().player.goals, state().opponent.goals), std::pair(1, 1))
+            << "each gentle kick into goal scores";
     }
 }
 
@@ -216,6 +262,8 @@ TEST_F(MatchTest, TheEndIsFinalAndPaysOnce) {
     game.wait(6);
     EXPECT_TRUE(game.shows("00 : 00"));
     EXPECT_TRUE(game.shows("You win!"));
+    EXPECT_TRUE(game.shows("Time's up")) << "a win says why it ended, as any result does";
+    EXPECT_TRUE(game.shows("+100"));
 
     rollIntoNet(-1);
     manager().manageGameFinishState();

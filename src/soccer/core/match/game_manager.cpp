@@ -83,6 +83,7 @@ void GlobalGameManager::roundTurnManager() {
     turn.canShoot = turn.playersTurn() || !turn.againstCpu();
     turn.opponentCanShoot = turn.opponentsTurn();
     turn.shootHappened = false;
+    turn.player.flickInPlay = turn.opponent.flickInPlay = false;
     turn.deydi = false;
     for (TimeBar& bar : timeBars_)
         bar.fill();

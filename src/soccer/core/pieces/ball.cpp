@@ -26,14 +26,7 @@ Vec3 awayFromBorders(Vec2 place) {
 } // namespace
 
 BallManager::BallManager(GlobalGameManager& manager, BallFace& face)
-    : manager_(manager), face_(face), body_(object().get<Body>()), trail_(object().get<Trail>()) {
-    // Each turn waits on its own: a new turn's approach counts at once, and the last one's wait, ending
-    // during it, must not let the same approach count again.
-    manager.turnChanged.add(*this, [this] {
-        rearm_.stop();
-        canCheck_ = true;
-    });
-}
+    : manager_(manager), face_(face), body_(object().get<Body>()), trail_(object().get<Trail>()) {}
 
 void BallManager::onFrame() {
     face_->roll(Vec2(body_->velocity) * gameTime().delta);
@@ -47,20 +40,17 @@ void BallManager::onStep() {
         body_->addForce(away * rules.edgePush);
 }
 
+// Only the flick of the side whose turn it is can be a shot on goal, and only once: the ball that lies near a
+// goal when the turn passes, or comes back to it, counts for no one.
 void BallManager::checkForShootToGoal() {
     constexpr float threshold = 8;
-    constexpr float rearmTime = 5;
 
     TurnState& state = manager_->state();
-    if (!canCheck_ || !state.mayPlay(state.whosTurn))
+    if (!state.mayPlay(state.whosTurn))
         return;
     const Object* gate = scene().findTagged(state.playersTurn() ? tags::opponentGoal : tags::playerGoal);
-    if (!gate || distance(gate->position(), object().position()) > threshold)
-        return;
-
-    ++state.tallyOf(state.whosTurn).shootToGate;
-    canCheck_ = false;
-    rearm_ = after(rearmTime, [this] { canCheck_ = true; });
+    if (gate && distance(gate->position(), object().position()) <= threshold)
+        state.tallyOf(state.whosTurn).countShotOnGoal();
 }
 
 void BallManager::onContactEnter(const Contact& contact) {
@@ -84,7 +74,13 @@ void BallManager::onTriggerEnter(const Contact& contact) {
     const std::string& tag = contact.other.tag;
     if (tag != tags::opponentGoal && tag != tags::playerGoal)
         return;
-    if (manager_->managePostGoal(tag == tags::opponentGoal ? 1 : 2) && manager_->set.ball.sinksInGoal)
+    const int scorer = tag == tags::opponentGoal ? 1 : 2;
+    if (!manager_->managePostGoal(scorer))
+        return;
+    // A goal from one's own flick was a shot on goal, even one too quick to be seen coming.
+    if (TurnState& state = manager_->state(); state.whosTurn == scorer)
+        state.tallyOf(scorer).countShotOnGoal();
+    if (manager_->set.ball.sinksInGoal)
         sink();
 }
 

@@ -33,8 +33,6 @@ private:
     Ref<Body> body_;
     Ref<Trail> trail_;
     RoutineHandle spin_;
-    RoutineHandle rearm_;
-    bool canCheck_ = true; // False for a while after a shot on goal, so that one approach counts once.
     bool sunk_ = false;
 };
 

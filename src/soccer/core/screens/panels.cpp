@@ -16,6 +16,7 @@ namespace thistlecap::soccer {
 namespace {
 
 constexpr Vec2 formationCardSize{280, 350};
+constexpr Vec2 resultCardSize{1000, 860};
 
 Vec2 placeOfFormation(int formation) {
     return {ui::spread(formation, FormationManager::formations, 306), 10};
@@ -80,6 +81,8 @@ void showResult(ui::Panel& panel, GlobalGameManager& manager, PauseManager& paus
     if (pause.formationPlane)
         pause.formationPlane->close();
     panel.setTitle(titleOf(result), tintOf(result));
+    const bool paid = result.outcome == Outcome::YouWin;
+    panel.resize(resultCardSize + Vec2(0, paid ? GameSummaryManager::prizeRoom : 0));
     panel.card().child("summary").at(0, panel.top()).add<GameSummaryManager>(manager);
     addWaysOn(panel, pause, result);
     if (result.winner() != 0 && result.outcome != Outcome::CpuWins)
@@ -133,7 +136,7 @@ void addFormationControls(Scene& scene, Object& hud, PauseManager& pause, int pe
 }
 
 void addResultPanel(Scene& scene, GlobalGameManager& manager, PauseManager& pause) {
-    ui::Panel& panel = ui::panel(scene, "Result", {1000, 860});
+    ui::Panel& panel = ui::panel(scene, "Result", resultCardSize);
     const auto show = [&panel, &manager, &pause](MatchResult result) {
         showResult(panel, manager, pause, result);
     };

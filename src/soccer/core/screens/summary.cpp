@@ -14,6 +14,7 @@ namespace {
 constexpr float scoreY = -100;
 constexpr float firstRowY = -298;
 constexpr float rowPitch = 92;
+constexpr float prizeY = firstRowY - 3 * rowPitch;
 constexpr float columnX = 300;
 constexpr float scoreSize = 140;
 constexpr float colonGap = 48; // From the middle of the score to each side's goals.
@@ -42,11 +43,7 @@ GameSummaryManager::GameSummaryManager(const GlobalGameManager& manager) {
     addGoals(object(), 1, left.goals);
     ui::label(object(), ":", {0, scoreY}, {.size = scoreSize, .color = ui::ink});
     addGoals(object(), 2, right.goals);
-    if (manager.result() && manager.result()->outcome == Outcome::YouWin) {
-        ui::picture(object(), "common/coin", {-62, scoreY - 112}, 56);
-        ui::label(object(), fmt::format("+{}", winnerPrize), {32, scoreY - 112},
-                  {.size = 52, .color = ui::yellow.side});
-    } else if (manager.result()) {
+    if (manager.result()) {
         // A match ends only when the time or the penalties run out: say which, between the two names.
         ui::label(object(), manager.fixture.isPenaltyKick ? "Penalties over" : "Time's up", {0, scoreY - 120},
                   {.size = 44, .color = ui::ink, .width = 360});
@@ -55,6 +52,12 @@ GameSummaryManager::GameSummaryManager(const GlobalGameManager& manager) {
     addRow("Shots", left.shoots, right.shoots, firstRowY);
     addRow("Passes", left.passes, right.passes, firstRowY - rowPitch);
     addRow("Shots on goal", left.shootToGate, right.shootToGate, firstRowY - 2 * rowPitch);
+    // The prize has a line of its own below the table, on a card made taller for it.
+    if (manager.result() && manager.result()->outcome == Outcome::YouWin) {
+        ui::picture(object(), "common/coin", {-62, prizeY}, 56);
+        ui::label(object(), fmt::format("+{}", winnerPrize), {32, prizeY},
+                  {.size = 52, .color = ui::yellow.side});
+    }
 }
 
 void GameSummaryManager::addTeam(const GlobalGameManager& manager, int side) {

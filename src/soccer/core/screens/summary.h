@@ -5,9 +5,11 @@
 namespace thistlecap::soccer {
 
 /// The statistics of a match as they stand when it is made: badges and goals over a table of shots,
-/// passes and shots on goal. It hangs down from its object, on a cream card.
+/// passes and shots on goal, and below them a win's prize. It hangs down from its object, on a cream card.
 class GameSummaryManager : public Component {
 public:
+    static constexpr float prizeRoom = 44; ///< What the prize adds to the height of the card.
+
     explicit GameSummaryManager(const GlobalGameManager& manager);
 
 private:
