@@ -95,14 +95,20 @@ Outcome Outcome::highestWins(const std::vector<int>& scores, const Count& count,
     return won;
 }
 
+Outcome Outcome::winBecause(int player, const std::vector<int>& scores, const Count& count,
+                            std::string_view why, const Names& names) {
+    Outcome won = win(player, scores, names);
+    won.detail = fmt::format("{}\n{}", why, count.caption);
+    return won;
+}
+
 Outcome Outcome::highestWinsBecause(const std::vector<int>& scores, const Count& count,
                                     const std::function<std::string(int winner)>& why, const Names& names) {
     Outcome outcome = highestWins(scores, count, names);
-    if (outcome.celebrate) {
-        const int winner = static_cast<int>(std::ranges::max_element(scores) - scores.begin()) + 1;
-        outcome.detail = why(winner) + "\n" + count.caption;
-    }
-    return outcome;
+    if (!outcome.celebrate)
+        return outcome;
+    const int winner = static_cast<int>(std::ranges::max_element(scores) - scores.begin()) + 1;
+    return winBecause(winner, scores, count, why(winner), names);
 }
 
 Outcome Outcome::mostWins(const std::vector<int>& scores, const Count& count, std::string_view done,

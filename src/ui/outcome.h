@@ -58,6 +58,9 @@ struct Outcome {
     /// tie on 2 holes".
     static Outcome highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,
                                          const Names& names = {});
+    /// A win that says why, above the caption of what the scores count.
+    static Outcome winBecause(int player, const std::vector<int>& scores, const Count& count,
+                              std::string_view why, const Names& names = {});
     /// As highestWins, where a win also says why, above its caption: `why` is told the winner.
     static Outcome highestWinsBecause(const std::vector<int>& scores, const Count& count,
                                       const std::function<std::string(int winner)>& why,

@@ -91,9 +91,9 @@ void GameManager::showWinner(int winner) {
     // Nobody's turn: no chip stays lit, and the last pull's power goes with its bar.
     for (const Ref<Seat>& seat : seats_)
         seat->setTurn(false);
-    ui::Outcome outcome = ui::Outcome::win(winner, {match_.potted(1), match_.potted(2)});
+    ui::Outcome outcome = ui::Outcome::winBecause(winner, {match_.potted(1), match_.potted(2)},
+                                                  {"piece", "pieces", "Pieces potted"}, match_.whyItEnded());
     outcome.title = std::string(nameOf(colourOf(winner))) + " wins!";
-    outcome.detail = "Pieces potted";
     outcome.rows.front().badge = pictureOf(colourOf(winner), true);
     outcome.rows.back().badge = pictureOf(colourOf(3 - winner), true);
     if (notice_)

@@ -1,6 +1,9 @@
 #include "tabletop/carrom/rules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cctype>
 
 namespace thistlecap::carrom {
 
@@ -10,31 +13,31 @@ bool Match::wentIn(Kind kind) const {
 
 void Match::pot(Kind kind) {
     piecesPotInThisTurn_.push_back(kind);
-    if (kind == Kind::Queen)
+    if (kind == Kind::Queen) {
         queen_ = Queen::Uncovered;
-    else
-        ++potted_[kind == Kind::White ? 0 : 1];
+        return;
+    }
+    const int colour = kind == Kind::White ? 0 : 1;
+    ++potted_[colour];
+    lastPottedBy_[colour] = mover_;
 }
 
 Match::Returns Match::endMove() {
     Returns returns;
     checkForWinner();
+    // The cover is due on the move after the queen's, and the move that wins the game may make it too.
+    const bool pottedOwn = wentIn(colourOf(mover_));
+    const bool pottedQueen = wentIn(Kind::Queen);
+    if (queen_ == Queen::Uncovered && !pottedQueen && pottedOwn)
+        queen_ = Queen::Covered;
     if (winner_)
         return returns;
 
     if (faul_)
         returnPiece(mover_, returns);
     const bool forceTurnOver = refill(returns);
-
-    // The cover is due on the move after the queen's.
-    const bool pottedOwn = wentIn(colourOf(mover_));
-    const bool pottedQueen = wentIn(Kind::Queen);
-    if (queen_ == Queen::Uncovered && !pottedQueen) {
-        if (pottedOwn)
-            queen_ = Queen::Gone;
-        else
-            returnUncoveredQueen(returns);
-    }
+    if (queen_ == Queen::Uncovered && !pottedQueen)
+        returnUncoveredQueen(returns);
 
     if (faul_ || forceTurnOver || !(pottedOwn || pottedQueen))
         passTurn();
@@ -48,6 +51,23 @@ Match::Returns Match::timeOut() {
     returnUncoveredQueen(returns);
     passTurn();
     return returns;
+}
+
+std::string Match::whyItEnded() const {
+    if (!winner_)
+        return {};
+    const int won = *winner_;
+    std::string colour = nameOf(colourOf(won));
+    colour.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(colour.front())));
+    // Both can go in on one shot; the one who shot wins then.
+    if (cleared(3 - won))
+        return fmt::format("Both colours are potted; {} shot last.", nameOf(colourOf(won)));
+    if (queen_ != Queen::None)
+        return fmt::format("All {} potted; queen {}.", colour,
+                           queen_ == Queen::Covered ? "covered" : "not covered");
+    if (lastPottedBy_[won - 1] != won)
+        return fmt::format("{} potted the last {} piece.", nameOf(colourOf(3 - won)), colour);
+    return fmt::format("All {} pieces potted.", colour);
 }
 
 void Match::checkForWinner() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace thistlecap::carrom {
@@ -26,12 +27,14 @@ public:
     /// The pieces that must go back on the board.
     using Returns = std::vector<Kind>;
 
-    explicit Match(bool withQueen) : queen_(withQueen ? Queen::OnBoard : Queen::Gone) {}
+    explicit Match(bool withQueen) : queen_(withQueen ? Queen::OnBoard : Queen::None) {}
 
     int mover() const { return mover_; }
     /// How many of a player's pieces are in the pockets.
     int potted(int player) const { return potted_[player - 1]; }
     std::optional<int> winner() const { return winner_; }
+    /// Why the winner won, in a line for the result; empty while no one has.
+    std::string whyItEnded() const;
     /// True if this kind has gone in during the present move.
     bool wentIn(Kind kind) const;
 
@@ -45,7 +48,7 @@ public:
     Returns timeOut();
 
 private:
-    enum class Queen { OnBoard, Uncovered, Gone };
+    enum class Queen { None, OnBoard, Uncovered, Covered };
 
     bool cleared(int player) const { return potted(player) == piecesPerColour; }
     void checkForWinner();
@@ -57,6 +60,7 @@ private:
 
     int mover_ = 1;
     std::array<int, 2> potted_{};
+    std::array<int, 2> lastPottedBy_{}; ///< Who potted the last white piece, and the last black.
     Queen queen_;
     std::optional<int> winner_;
     std::vector<Kind> piecesPotInThisTurn_;

@@ -63,5 +63,33 @@ TEST(CarromRules, MovesAreJudged) {
     }
 }
 
+TEST(CarromRules, EachWayToWinSaysWhy) {
+    struct Case {
+        bool queen;
+        const char* moves;
+        int winner;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, "WWWWWWWWW.", 1, "All white pieces potted."},
+        {false, "BBBBBBBBB.", 2, "White potted the last black piece."},
+        {false, ".WWWWWWWWWBBBBBBBBB.", 2, "Both colours are potted; Black shot last."},
+        {false, ".WWWWWWWWWS..", 1, "Black potted the last white piece."},
+        {true, "Q.W.WWWWWWWW.", 1, "All white potted; queen covered."},
+        {true, "Q.WWWWWWWWW.", 1, "All white potted; queen covered."},
+        {true, "WWWWWWWW.QW.", 1, "All white potted; queen not covered."},
+        {true, "QS.BBBBBBBBB.", 2, "All black potted; queen covered."},
+        {true, "Q.W.BBBBBBBBB.", 2, "All black potted; queen covered."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.moves);
+        Match match(each.queen);
+        EXPECT_EQ(match.whyItEnded(), "");
+        play(match, each.moves);
+        EXPECT_EQ(match.winner(), each.winner);
+        EXPECT_EQ(match.whyItEnded(), each.why);
+    }
+}
+
 } // namespace
 } // namespace thistlecap::carrom
