@@ -32,6 +32,16 @@ struct Stroke {
 };
 using TwoStrokes = std::array<Stroke, 2>;
 
+/// What a finger left resting on the board does while another strokes a move there.
+enum class Resting {
+    /// It holds the board: the other's stroke does nothing, and the resting one moves once it lifts.
+    Holds,
+    /// It holds the board, and as the board moves when a finger lands, its own move is made at once.
+    MovesAsItLands,
+    /// The game's rules give a second finger a part of its own.
+    Free,
+};
+
 /// A game played in turns, and how to try it.
 struct TurnGame {
     std::string game;
@@ -41,11 +51,9 @@ struct TurnGame {
     std::function<TwoStrokes(Driver&)> twoMoves;
     /// Starts counting moves: the answer tells how many have been made since.
     std::function<std::function<int()>(Driver&)> countMoves;
+    Resting resting = Resting::Holds;
     /// The soccer tables freeze the aim while a second finger is down: two that land together shoot nothing.
     int movesWhenTogether = 1;
-    /// A finger left resting holds the board: another's stroke does nothing until it lifts, and then the
-    /// resting one moves.
-    bool waitsForOneThatRests = false;
 
     friend void PrintTo(const TurnGame& game, std::ostream* out) { *out << game.game; }
 };
@@ -278,11 +286,14 @@ std::vector<TurnGame> turnGames() {
     };
     const auto dotsMoves = countUp([] { return static_cast<int>(scene().findAllTagged("is play").size()); });
     const auto flicks = countSounds("common/flick");
+    // A flick game freezes the aim while two fingers are down, rather than waiting for one.
+    const Resting flickAim = Resting::Free;
 
     std::vector<TurnGame> games;
     for (const auto& [players, playScene] :
          {std::pair{"2 players", "play"}, {"3 players", "play2"}, {"4 players", "play3"}})
-        games.push_back({"Dots and Boxes", {playScene, {players}}, dotsEdges, dotsMoves});
+        games.push_back(
+            {"Dots and Boxes", {playScene, {players}}, dotsEdges, dotsMoves, Resting::MovesAsItLands});
     games.push_back(
         {"Tic Tac Toe",
          {"Game", {"3×3", "2 players", "Play"}},
@@ -297,7 +308,8 @@ std::vector<TurnGame> turnGames() {
          [](Driver&) {
              return TwoStrokes{Stroke{Target::world({1, -3, 0})}, Stroke{Target::world({6, -3, 0})}};
          },
-         countUp(connectFourPieces)});
+         countUp(connectFourPieces),
+         Resting::MovesAsItLands});
     games.push_back({"Mancala",
                      {"MancalaGame", {"2 players"}},
                      [](Driver& driver) {
@@ -308,23 +320,31 @@ std::vector<TurnGame> turnGames() {
                      },
                      countChanges(emptyPits)});
     games.push_back(
-        {"Hexagon Capture", {"LocalPlayerVsPlayerScene", {"2 players"}}, hexagonCopies, countUp([] {
+        {"Hexagon Capture",
+         {"LocalPlayerVsPlayerScene", {"2 players"}},
+         hexagonCopies,
+         countUp([] {
              return static_cast<int>(std::ranges::count_if(
                  hexagonBoard().cells, [](const auto& cell) { return cell.owner != hexagon::Side::None; }));
-         })});
+         }),
+         Resting::MovesAsItLands});
     games.push_back({"Hangman", {"JXT_Main", {"4 players", "All"}}, twoHits, countUp(lettersGuessed)});
     games.push_back({"Memory Cards",
                      {"MemoryCards", {"4 players"}},
                      [](Driver&) {
                          return TwoStrokes{Stroke{"card 1"}, Stroke{"card 2"}};
                      },
-                     countUp(memorySteps)});
-    games.push_back({"Ludo", {"Ludo", {"2 players"}}, ludoTokens, countChanges(ludoSteps), 1, true});
-    games.push_back({"Ludo", {"Ludo", {"2 players"}}, theDieTwice, countSounds("common/dice-roll"), 1, true});
+                     countUp(memorySteps),
+                     Resting::Free}); // A turn opens two cards, and a second finger may open the second.
+    games.push_back({"Ludo", {"Ludo", {"2 players"}}, ludoTokens, countChanges(ludoSteps)});
+    games.push_back({"Ludo", {"Ludo", {"2 players"}}, theDieTwice, countSounds("common/dice-roll")});
     games.push_back(
         {"Snake and Ladders", {"Snake Ladder", {"4 players"}}, theDieTwice, countSounds("common/dice-roll")});
-    games.push_back(
-        {"Checkers", {"Checkersnew", {"2 players", "White"}}, checkersSteps, countChanges(checkerSquares)});
+    games.push_back({"Checkers",
+                     {"Checkersnew", {"2 players", "White"}},
+                     checkersSteps,
+                     countChanges(checkerSquares),
+                     Resting::MovesAsItLands});
     games.push_back({"Checkers 1v1", {"Checkers1v1", {}}, pawnSteps, countChanges(pawnFields)});
     games.push_back({"Checkers 4 Players", {"Checkers4Players", {}}, pawnSteps, countChanges(pawnFields)});
     games.push_back({"Chess", {"cgBoard", {"2D", "2 players"}}, chessMoves, countUp([] {
@@ -336,14 +356,23 @@ std::vector<TurnGame> turnGames() {
                          const Vec2 striker = driver.stagePoint("Striker");
                          return TwoStrokes{pull(striker), pull(striker + Vec2(10, 0))};
                      },
-                     flicks});
-    games.push_back(
-        {"Table Soccer", {"Game-kx", {"2 players", "gameMode_1", "Btn-Start"}}, flickTwo, flicks, 0});
-    games.push_back(
-        {"Finger Knockout", {"Game-kxFinger", {"2", "gameMode_1", "Btn-Start"}}, flickTwo, flicks, 0});
-    games.push_back({"Mini Golf", {"HedefGame3", {"4 players"}}, flickTwo, flicks});
-    games.push_back({"Mini Curling", {"HedefGame2", {"4 players"}}, flickTwo, flicks});
-    games.push_back({"Penalty Shoot-out", {"Penalty-kxPenalti", {"4 players"}}, flickTwo, flicks});
+                     flicks,
+                     flickAim});
+    games.push_back({"Table Soccer",
+                     {"Game-kx", {"2 players", "gameMode_1", "Btn-Start"}},
+                     flickTwo,
+                     flicks,
+                     flickAim,
+                     0});
+    games.push_back({"Finger Knockout",
+                     {"Game-kxFinger", {"2", "gameMode_1", "Btn-Start"}},
+                     flickTwo,
+                     flicks,
+                     flickAim,
+                     0});
+    games.push_back({"Mini Golf", {"HedefGame3", {"4 players"}}, flickTwo, flicks, flickAim});
+    games.push_back({"Mini Curling", {"HedefGame2", {"4 players"}}, flickTwo, flicks, flickAim});
+    games.push_back({"Penalty Shoot-out", {"Penalty-kxPenalti", {"4 players"}}, flickTwo, flicks, flickAim});
     return games;
 }
 
@@ -402,15 +431,20 @@ TEST_P(TwoFingers, MakeOneMoveWhetherTheyLandTogetherOrOneAfterTheOther) {
 
 class ARestingFinger : public TwoFingers {};
 
+// The resting finger's move is the one that is made, whenever the board makes it.
 TEST_P(ARestingFinger, HoldsTheBoardUntilItLifts) {
     enter();
+    const bool movesAsItLands = GetParam().resting == Resting::MovesAsItLands;
     const TwoStrokes strokes = GetParam().twoMoves(driver);
     const std::function<int()> moves = GetParam().countMoves(driver);
     driver.down(0, strokes[0].from);
-    driver.frames();
-    driver.drag(strokes[1].from, strokes[1].to);
+    driver.wait(1);
+    EXPECT_EQ(moves(), movesAsItLands ? 1 : 0);
+    // Where the resting finger has moved already, the other tries the next player's move.
+    const Stroke other = movesAsItLands ? GetParam().twoMoves(driver)[1] : strokes[1];
+    driver.drag(other.from, other.to);
     driver.wait(3);
-    EXPECT_EQ(moves(), 0);
+    EXPECT_EQ(moves(), movesAsItLands ? 1 : 0);
     driver.move(0, strokes[0].to, 0.2f);
     driver.up(0);
     driver.wait(3);
@@ -428,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(, TwoFingers, testing::ValuesIn(turnGames()), testName)
 
 std::vector<TurnGame> boardsThatWait() {
     std::vector<TurnGame> games = turnGames();
-    std::erase_if(games, [](const TurnGame& game) { return !game.waitsForOneThatRests; });
+    std::erase_if(games, [](const TurnGame& game) { return game.resting == Resting::Free; });
     return games;
 }
 

@@ -9,8 +9,11 @@ namespace thistlecap::board {
 /// A die on a coloured mat, which is also the button that rolls it. It beckons while it may be rolled.
 class Die : public Drawable {
 public:
-    /// `radius` is that of the mat.
-    explicit Die(float radius) : button(object().add<Button>(radius)), radius_(radius) {}
+    /// `radius` is that of the mat. It takes one finger at a time: while one rests on it, another's press
+    /// does nothing, not even when it lifts, so that a resting finger cannot roll it again for the next turn.
+    explicit Die(float radius) : button(object().add<Button>(radius)), radius_(radius) {
+        button.area().oneFingerAtATime = true;
+    }
 
     Button& button;
     Tint mat = ui::red;

@@ -63,14 +63,17 @@ Camera& addCamera(Scene& scene) {
     return holder.add<Camera>(Camera::Perspective{horizontalFov * Stage::design.y / Stage::design.x});
 }
 
-/// The tap areas lie on the stage, where no heap of stones can hide them. Stores have none.
+/// The tap areas lie on the stage, where no heap of stones can hide them. Stores have none. As on every
+/// board played in turns, a finger resting on a pit holds them all until it lifts.
 void addTapAreas(Object& hud, const Camera& camera, Board& board, GameManager& manager) {
     constexpr Vec2 size{192, 330};
     constexpr float outwards = 1.35f; // So that the counts take taps too, and the rows do not overlap.
+    Object& pits = hud.child("pits");
+    pits.add<TouchArea>(TouchArea::nowhere).oneFingerAtATime = true;
     for (int slot = 0; slot < slotCount; ++slot) {
         if (isStore(slot))
             continue;
-        Object& area = hud.child("pit " + std::to_string(slot));
+        Object& area = pits.child("pit " + std::to_string(slot));
         area.at(camera.toStage(slotPlace(slot) * Vec3(1, 1, outwards))).add<TouchArea>(size);
         area.add<SlotSelect>(board.GetSlot(slot), manager);
     }

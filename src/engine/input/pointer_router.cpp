@@ -27,12 +27,14 @@ TouchArea* findGrabber(const Object* pressed) {
     return nullptr;
 }
 
-/// The nearest area, from the hit object upwards, that takes one finger at a time.
+/// The farthest area, from the hit object upwards, that takes one finger at a time: one that lies on it
+/// is held with it.
 TouchArea* findOneFingerArea(const Object* hit) {
+    TouchArea* farthest = nullptr;
     for (const Object* level = hit; level; level = level->parent())
         if (TouchArea* area = level->get<TouchArea>(); area && area->active() && area->oneFingerAtATime)
-            return area;
-    return nullptr;
+            farthest = area;
+    return farthest;
 }
 
 } // namespace

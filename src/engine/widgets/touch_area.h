@@ -26,6 +26,8 @@ class TouchArea : public Component {
 public:
     /// A size that covers any screen.
     static constexpr Vec2 everywhere{1e6f, 1e6f};
+    /// A size that takes no touches, for an area that only gives a rule to the areas below it.
+    static constexpr Vec2 nowhere{0, 0};
 
     explicit TouchArea(TouchShape shape = everywhere) : shape(shape) {}
 
@@ -34,7 +36,8 @@ public:
     std::optional<float> grabDistance;
     /// If true, it and the areas below it take one finger at a time, as a board played in turns must: a
     /// finger that comes down there while another that came down there is still down does nothing until it
-    /// lifts, though it still shields what lies behind.
+    /// lifts, though it still shields what lies behind. An area that says so below another that does is
+    /// held with it.
     bool oneFingerAtATime = false;
 
     /// Every active area.

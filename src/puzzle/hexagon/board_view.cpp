@@ -13,7 +13,7 @@
 namespace thistlecap::hexagon {
 
 HexagonContainerGenerator::HexagonContainerGenerator(int size) : board(size), pieces_(board.cells.size()) {
-    object().add<TouchArea>(cellWidth * static_cast<float>(size));
+    object().add<TouchArea>(cellWidth * static_cast<float>(size)).oneFingerAtATime = true;
     object().add<Drawing>([this, size, glow = Picture("hexagon/cell")](Painter& painter) {
         paintTray(painter, board, size);
         for (const Cell& cell : board.cells)

@@ -135,6 +135,8 @@ TEST_F(PointerTest, ABoardOfOneFingerAtATimeIgnoresTheOthersUntilTheyLift) {
     board.add<TouchArea>(Vec2(800, 200)).oneFingerAtATime = true;
     PointerLog& left = listen(board.child("left").at(-200, 0));
     PointerLog& right = listen(board.child("right").at(200, 0));
+    // What takes one finger at a time on the board, as a die does, is held with the board.
+    board.findChild("right")->get<TouchArea>()->oneFingerAtATime = true;
     PointerLog& outside = listen(canvas.child("outside").at(0, 400));
 
     // Of two that land in one frame, the first fed plays. One that lands on the board later plays no more,

@@ -25,6 +25,9 @@ void celebrate(const Checker& piece, Color color) {
 
 void BoardController::furnish(GameController& game, AudioController& audio) {
     audio_ = audio;
+    // As on every board played in turns, a finger resting on a square or a piece holds the board until it
+    // lifts. The area stands upright through the board, and so takes no touches of its own.
+    object().add<TouchArea>(TouchArea::nowhere).oneFingerAtATime = true;
     for (int id = 0; id < boardSize * boardSize; ++id)
         if (Position::ofSquare(id).isDark())
             squaresViews_[id] = object().child("square " + std::to_string(id)).add<SquareVisual>(game, id);
