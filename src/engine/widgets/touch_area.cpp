@@ -12,6 +12,8 @@ struct ActiveAreas {
 } // namespace
 
 bool TouchShape::contains(Vec2 point, float growth) const {
+    if (bounds.size.x <= 0 || bounds.size.y <= 0)
+        return false; // An empty shape holds no point, not even its centre.
     if (round)
         return distance(point, bounds.centre) <= growth * bounds.size.x / 2;
     // By the short side, so that a long bar does not reach far past its ends.

@@ -167,6 +167,13 @@ TEST_F(PointerTest, ABoardOfOneFingerAtATimeIgnoresTheOthersUntilTheyLift) {
     EXPECT_EQ(left.take(), "enter down up click exit ");
 }
 
+TEST_F(PointerTest, AnAreaOfNowhereTakesNoTouchNotEvenAtItsCentre) {
+    PointerLog& behind = listen(canvas.child("behind"), Vec2(1000, 1000));
+    canvas.child("rule").add<TouchArea>(TouchArea::nowhere).oneFingerAtATime = true;
+    tap({0, 0});
+    EXPECT_EQ(behind.take(), "enter down up click exit ");
+}
+
 TEST_F(PointerTest, OnlyListeningCollidersArePickedAndWidgetsShieldThem) {
     addCamera();
     scene().add("glass").at(0, 0, -3).add<SphereCollider>(1.f);
