@@ -17,6 +17,11 @@ void Control::onPointerUp(const Pointer& pointer) {
         released();
 }
 
+void Control::letGo() {
+    if (std::exchange(holders_, 0) != 0)
+        released();
+}
+
 void Control::onDisable() {
     const bool beingDestroyed = enabled() && object().visible();
     if (std::exchange(holders_, 0) != 0 && !beingDestroyed)

@@ -18,6 +18,9 @@ public:
     bool usable() const { return interactable && enabled(); }
     /// Where it can be touched.
     TouchArea& area() const { return *area_; }
+    /// Lets go of the fingers that hold it, for a control whose meaning changed under them: their lifting
+    /// clicks nothing, and a new press is needed.
+    void letGo();
 
 protected:
     explicit Control(TouchShape shape) : area_(object().add<TouchArea>(shape)) {}

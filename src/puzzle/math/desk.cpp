@@ -25,11 +25,10 @@ Desk::Desk(int player, bool computer)
     const std::string_view keyNames = player == 1 ? "ASD" : "JKL";
     for (int slot = 0; slot < choiceCount; ++slot) {
         Button& button = ui::button(
-            object(), "?", {ui::spread(slot, choiceCount, pitch), 0}, [this, slot] { click(slot); },
+            object(), "?", {ui::spread(slot, choiceCount, pitch), 0}, [this, slot] { chosen(slot); },
             {.size = size, .tint = tint_, .textSize = computer ? 80.f : 112.f, .dieMark = true, .sound = {}});
         button.object().name = fmt::format("answer {}{}", player, "abc"[slot]);
         button.interactable = !computer;
-        button.pressed.add([this, slot] { pressedOnEarlierQuestion_[slot] = false; });
         ui::ButtonFace& face = ui::faceOf(button);
         face.greysOut = false;
         if (!computer)
@@ -44,14 +43,9 @@ Desk::Desk(int player, bool computer)
 void Desk::show(const Question& question) {
     for (int slot = 0; slot < choiceCount; ++slot) {
         ui::faceOf(*buttons_[slot]).setCaption(std::to_string(question.choices[slot]));
-        pressedOnEarlierQuestion_[slot] = buttons_[slot]->held();
+        // A finger that came down on the last question answers nothing, and risks nothing.
+        buttons_[slot]->letGo();
     }
-}
-
-void Desk::click(int slot) {
-    // The finger was there before this question: it answered nothing, and risks nothing.
-    if (!std::exchange(pressedOnEarlierQuestion_[slot], false))
-        chosen(slot);
 }
 
 void Desk::judge(int slot, bool right, int score) {

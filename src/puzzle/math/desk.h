@@ -22,11 +22,8 @@ public:
     void judge(int slot, bool right, int score);
 
 private:
-    void click(int slot);
-
     Tint tint_;
     std::array<Ref<Button>, choiceCount> buttons_;
-    std::array<bool, choiceCount> pressedOnEarlierQuestion_{};
     Ref<ui::ScoreChip> score_;
 };
 

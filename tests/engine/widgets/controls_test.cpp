@@ -53,6 +53,22 @@ TEST_F(ControlsTest, ASquashedButtonKeepsAPressOnItsEdge) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, AButtonLetGoOfClicksForNoneOfItsFingers) {
+    Button& button = addButton(0);
+    int releases = 0;
+    button.released.add([&] { ++releases; });
+    down({0, 0}, 0);
+    down({10, 0}, 1);
+    button.letGo();
+    EXPECT_FALSE(button.held());
+    up(0);
+    up(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(releases, 1);
+    tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, HidingAHeldButtonReleasesItWithoutAClick) {
     Button& button = addButton(0);
     int releases = 0;
