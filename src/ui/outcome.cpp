@@ -85,20 +85,22 @@ Outcome Outcome::highestWins(const std::vector<int>& scores, const Count& count,
     const auto best = std::max_element(scores.begin(), scores.end());
     if (best == scores.end())
         return draw();
+    Outcome outcome;
     if (std::count(scores.begin(), scores.end(), *best) > 1) {
-        Outcome tie = draw(scores, names);
-        tie.detail = tieOf(scores, names, count);
-        return tie;
+        outcome = draw(scores, names);
+        outcome.detail = tieOf(scores, names, count);
+    } else {
+        outcome = win(static_cast<int>(best - scores.begin()) + 1, scores, names);
     }
-    Outcome won = win(static_cast<int>(best - scores.begin()) + 1, scores, names);
-    won.detail = count.caption;
-    return won;
+    outcome.caption = count.caption;
+    return outcome;
 }
 
 Outcome Outcome::winBecause(int player, const std::vector<int>& scores, const Count& count,
                             std::string_view why, const Names& names) {
     Outcome won = win(player, scores, names);
-    won.detail = fmt::format("{}\n{}", why, count.caption);
+    won.detail = why;
+    won.caption = count.caption;
     return won;
 }
 

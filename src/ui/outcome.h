@@ -25,7 +25,8 @@ struct Outcome {
     Tint tint = thistle;
     bool celebrate = false; ///< Confetti; and, if there are no rows, a crown.
     Clip sound;             ///< Played as the panel opens; {} if the game has played its own.
-    std::string detail;     ///< A line below the rows.
+    std::string detail;     ///< Why it ended: below the rows, and beside every repeated title.
+    std::string caption;    ///< What the rows count: a heading just above them.
     std::vector<Row> rows;
 
     /// What players 1, 2 and so on are called, where a game gives them names; otherwise they go by their
@@ -36,7 +37,7 @@ struct Outcome {
     struct Count {
         std::string one;     ///< After 1, as "hole".
         std::string many;    ///< After any other number, as "holes".
-        std::string caption; ///< Below a win's rows, as "Holes sunk".
+        std::string caption; ///< The heading of the rows, as "Holes sunk".
 
         /// "1 hole", "2 holes".
         std::string of(int number) const;
@@ -49,19 +50,18 @@ struct Outcome {
     /// "Blue wins!", with the winner's row first.
     static Outcome win(int player, const std::vector<int>& scores = {}, const Names& names = {});
     static Outcome draw(const std::vector<int>& scores = {}, const Names& names = {});
-    /// A win for the one with strictly the highest score, and otherwise a draw that says who tied. Where the
-    /// scores count something, the win's caption is put below its rows, and a tie reads "Red and Blue tie on
-    /// 2 holes".
+    /// A win for the one with strictly the highest score, and otherwise a draw that says who tied: "Red and
+    /// Blue tie on 2 holes". Either way the rows are headed by the count's caption.
     static Outcome highestWins(const std::vector<int>& scores, const Count& count = {},
                                const Names& names = {});
     /// The same, where the clock ended the game: "Time ran out: most holes", or "Time ran out: Red and Blue
     /// tie on 2 holes".
     static Outcome highestWhenTimeRanOut(const std::vector<int>& scores, const Count& count,
                                          const Names& names = {});
-    /// A win that says why, above the caption of what the scores count.
+    /// A win that says why, with its rows headed by the count's caption.
     static Outcome winBecause(int player, const std::vector<int>& scores, const Count& count,
                               std::string_view why, const Names& names = {});
-    /// As highestWins, where a win also says why, above its caption: `why` is told the winner.
+    /// As highestWins, where a win also says why: `why` is told the winner.
     static Outcome highestWinsBecause(const std::vector<int>& scores, const Count& count,
                                       const std::function<std::string(int winner)>& why,
                                       const Names& names = {});

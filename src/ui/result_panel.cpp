@@ -14,6 +14,7 @@ constexpr float cardWidth = 880;
 constexpr float rowPitch = 96;
 constexpr float emblemRoom = 270;
 constexpr float detailRoom = 104;
+constexpr float captionRoom = 58;
 constexpr float titleAndButtonsRoom = 312;
 constexpr float detailWidth = 760;
 constexpr Color sand = rgb(0xF1E4CA);
@@ -21,6 +22,12 @@ constexpr Color sand = rgb(0xF1E4CA);
 /// The reason, which may take two lines.
 TextStyle detailStyle(float width) {
     return {.size = 44, .color = ink, .width = width, .wrap = true, .height = detailRoom};
+}
+
+/// What the rows count, over their left end as the heading of a column would be.
+void addCaption(Object& parent, const std::string& caption) {
+    label(parent, caption, {-336, -captionRoom / 2 + 4},
+          {.size = 44, .color = dusk, .align = Align::Left, .width = 672});
 }
 
 void addRow(Object& parent, const Outcome::Row& row, float y) {
@@ -86,10 +93,12 @@ void ResultPanel::show(const Outcome& outcome, std::optional<float> facing) {
     // Each repeated headline has the reason beside it, for those who would read it only sideways or upside
     // down.
     const bool reasoned = !outcome.detail.empty();
+    const bool captioned = !outcome.caption.empty() && !outcome.rows.empty();
     const float footReasonRoom = reasoned && footTitleRoom() > 0 ? titleUnderside + detailRoom : 0;
     const float sideReasonRoom = reasoned && sideTitleRoom() > 0 ? titleUnderside + detailRoom : 0;
+    const float headRoom = captioned ? captionRoom : 0;
     const float tableRoom =
-        outcome.rows.empty() ? emblemRoom : rowPitch * static_cast<float>(outcome.rows.size());
+        outcome.rows.empty() ? emblemRoom : headRoom + rowPitch * static_cast<float>(outcome.rows.size());
     resize(
         {cardWidth + 2 * (sideTitleRoom() + sideReasonRoom),
          titleAndButtonsRoom + footTitleRoom() + footReasonRoom + tableRoom + (reasoned ? detailRoom : 0)});
@@ -102,8 +111,10 @@ void ResultPanel::show(const Outcome& outcome, std::optional<float> facing) {
     Object& table = contents_->child("table").at(0, top() - 14);
     if (outcome.rows.empty())
         addEmblem(table, outcome, -emblemRoom / 2);
+    if (captioned)
+        addCaption(table, outcome.caption);
     for (std::size_t i = 0; i < outcome.rows.size(); ++i)
-        addRow(table, outcome.rows[i], -rowPitch * (static_cast<float>(i) + 0.5f));
+        addRow(table, outcome.rows[i], -headRoom - rowPitch * (static_cast<float>(i) + 0.5f));
     if (!reasoned)
         elsewhere.clear();
     else

@@ -17,7 +17,8 @@ public:
 
     /// Opens it on an outcome, in place of any that it shows. The card, with its table and buttons, faces the
     /// seat that `facing` turns to; unless a game says, the near edge, or else the first of the scene's seats
-    /// (see `seatPlayers`). The headline, with the reason below the rows, is repeated for every other seat.
+    /// (see `seatPlayers`). The headline and the reason below the rows are repeated for every other seat; the
+    /// caption heads the rows alone.
     void show(const Outcome& outcome, std::optional<float> facing = {});
 
 private:

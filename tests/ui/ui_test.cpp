@@ -42,28 +42,38 @@ TEST(OutcomeTest, ADrawSaysWhoTiedOnTheTopScore) {
     EXPECT_EQ(Outcome::highestWins({3, 5, 0, 2}).detail, "");
 }
 
-TEST(OutcomeTest, ItSaysWhatTheScoresCountBelowAWinAndInATie) {
+TEST(OutcomeTest, WhatTheScoresCountHeadsTheRowsApartFromWhyItEnded) {
     const Outcome::Count holes{"hole", "holes", "Holes sunk"};
     const Outcome::Count left{"piece left", "pieces left", "Pieces left"};
+    const Outcome::Count boxes{"box", "boxes", "Boxes closed"};
     const struct {
-        std::vector<int> scores;
-        const Outcome::Count& count;
+        Outcome outcome;
         const char* title;
         const char* detail;
-    } cases[]{{{1, 3}, holes, "Blue wins!", "Holes sunk"},
-              {{4, 2, 0}, left, "Red wins!", "Pieces left"},
-              {{2, 2}, holes, "It's a draw!", "Both tie on 2 holes"},
-              {{1, 1, 1, 1}, holes, "It's a draw!", "Everyone ties on 1 hole"},
-              {{0, 6, 6}, left, "It's a draw!", "Blue and Yellow tie on 6 pieces left"}};
-    for (const auto& [scores, count, title, detail] : cases) {
-        const Outcome outcome = Outcome::highestWins(scores, count);
-        EXPECT_EQ(outcome.title, title);
+        const char* caption;
+    } cases[]{
+        {Outcome::highestWins({1, 3}, holes), "Blue wins!", "", "Holes sunk"},
+        {Outcome::highestWins({4, 2, 0}, left), "Red wins!", "", "Pieces left"},
+        {Outcome::highestWins({2, 2}, holes), "It's a draw!", "Both tie on 2 holes", "Holes sunk"},
+        {Outcome::highestWins({1, 1, 1, 1}, holes), "It's a draw!", "Everyone ties on 1 hole", "Holes sunk"},
+        {Outcome::highestWins({0, 6, 6}, left), "It's a draw!", "Blue and Yellow tie on 6 pieces left",
+         "Pieces left"},
+        {Outcome::highestWhenTimeRanOut({3, 5}, holes), "Blue wins!", "Time ran out: most holes",
+         "Holes sunk"},
+        {Outcome::highestWhenTimeRanOut({5, 5, 1}, holes), "It's a draw!",
+         "Time ran out: Red and Blue tie on 5 holes", "Holes sunk"},
+        {Outcome::winBecause(2, {4, 1}, left, "Red ran out of pieces."), "Blue wins!",
+         "Red ran out of pieces.", "Pieces left"},
+        {Outcome::mostWins({2, 5, 1}, boxes, "closed"), "Blue wins!", "Blue closed the most boxes.",
+         "Boxes closed"},
+        {Outcome::mostWins({5, 5}, boxes, "closed"), "It's a draw!", "Both tie on 5 boxes", "Boxes closed"},
+        {Outcome::solo(true, "All pairs in 20 steps"), "You win!", "All pairs in 20 steps", ""}};
+    for (const auto& [outcome, title, detail, caption] : cases) {
+        EXPECT_EQ(outcome.title, title) << detail;
         EXPECT_EQ(outcome.detail, detail);
+        EXPECT_EQ(outcome.caption, caption) << detail;
     }
     EXPECT_EQ(holes.firstTo(1), "First to 1 hole");
-    EXPECT_EQ(Outcome::highestWhenTimeRanOut({3, 5}, holes).detail, "Time ran out: most holes");
-    EXPECT_EQ(Outcome::highestWhenTimeRanOut({5, 5, 1}, holes).detail,
-              "Time ran out: Red and Blue tie on 5 holes");
 }
 
 TEST(OutcomeTest, PlayersWithNamesAreCalledSoInTheTitleAndTheirRows) {
@@ -136,10 +146,15 @@ std::vector<Shown> shownOnPanel() {
         const Vec2 up = object.up();
         const int facing = static_cast<int>(std::lround(degrees(std::atan2(-up.x, up.y))));
         const Vec2 position = object.position();
+        const Vec2 size = label->size() * Vec2(object.scale());
+        // A text that is not centred has one of its ends at its place.
+        const float shift = label->style.align == Align::Left    ? 0.5f
+                            : label->style.align == Align::Right ? -0.5f
+                                                                 : 0;
         shown.push_back({label->text,
                          label->layout().fontSize * object.scale().x,
                          facing == -180 ? 180 : facing,
-                         {position, asTurned(label->size() * Vec2(object.scale()), up)},
+                         {position + Vec2(object.right()) * (shift * size.x), asTurned(size, up)},
                          {position, asTurned(Vec2(label->style.width + 70, 144) * Vec2(object.scale()), up)},
                          label->style.dieMark});
     }
@@ -162,6 +177,7 @@ bool overlap(const Rect& a, const Rect& b) {
 TEST(ResultPanelTest, TheHeadlineAndReasonFaceEverySeatAndNothingOverlapsOrLeavesTheScreen) {
     Outcome fullest = Outcome::win(3, {5, 3, 7, 0});
     fullest.detail = "A line below the rows, long enough to run across the whole card";
+    fullest.caption = "Balls in the other player's zone";
     const Rect screen{.size = Stage::design};
     for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
         Driver game({.width = width, .height = height});
@@ -283,6 +299,54 @@ TEST(BarTest, ItsFillIsJustAsLongAsItsShare) {
             filled += distance(Vec3(seen.r, seen.g, seen.b), Vec3(fill.r, fill.g, fill.b)) < 0.1f;
         }
         EXPECT_NEAR(filled, share * track.size.x, 4) << share;
+    }
+}
+
+TEST(ResultPanelTest, TheCaptionHeadsTheRowsOnceAndOnlyTheReasonGoesToEverySeat) {
+    const Outcome::Count holes{"hole", "holes", "Holes sunk"};
+    const auto why = [](int) { return "Most holes when every course is played."; };
+    const struct {
+        const char* what;
+        Outcome outcome;
+        const char* reason;
+        bool headed;
+    } cases[]{{"a win with a reason", Outcome::highestWinsBecause({1, 4, 2}, holes, why),
+               "Most holes when every course is played.", true},
+              {"a win without one", Outcome::highestWins({1, 4, 2}, holes), "", true},
+              {"a draw", Outcome::highestWins({4, 4, 2}, holes), "Red and Blue tie on 4 holes", true},
+              {"a lone player's result", Outcome::solo(false, "Out of shots: 1 of 3 holes"),
+               "Out of shots: 1 of 3 holes", false}};
+    Driver game;
+    ResultPanel* panel = nullptr;
+    game.load([&panel](Scene& scene) { panel = &resultPanel(scene); });
+    const std::vector<float> seats{0, 180, -90, 90};
+    seatPlayers(scene(), seats);
+    for (const auto& [what, outcome, reason, headed] : cases) {
+        SCOPED_TRACE(what);
+        panel->show(outcome);
+        game.wait(1);
+        const std::vector<Shown> shown = shownOnPanel();
+        const auto countOf = [&](std::string_view text) {
+            return std::ranges::count(shown, text, &Shown::text);
+        };
+        EXPECT_EQ(countOf(reason), *reason ? std::ssize(seats) : 0);
+        EXPECT_EQ(countOf("Holes sunk"), headed ? 1 : 0);
+        for (const Shown& each : shown)
+            EXPECT_TRUE(each.text == "Holes sunk" || each.text.find("Holes sunk") == std::string::npos)
+                << each.text;
+        if (!headed)
+            continue;
+
+        const Shown& caption = *std::ranges::find(shown, "Holes sunk", &Shown::text);
+        const Shown& title = *std::ranges::find_if(
+            shown, [&](const Shown& each) { return each.text == outcome.title && each.facing == 0; });
+        float firstRowTop = -Stage::design.y;
+        for (const Object* row : panel->card().findChild("outcome")->findChild("table")->children())
+            if (row->name == "row")
+                firstRowTop = std::max(firstRowTop, row->position().y + 40 * row->scale().y);
+        EXPECT_EQ(caption.facing, 0);
+        EXPECT_GT(caption.box.min().y, firstRowTop);
+        EXPECT_LT(caption.box.max().y, title.box.min().y);
     }
 }
 

@@ -59,10 +59,10 @@ ui::Outcome Game1ScoreTime::outcome(bool inTime) const {
     // With more players no clock runs: the game ends when one holds five. Points still on their way then
     // can carry another past them.
     if (!solo()) {
-        ui::Outcome::Count stars{"star", "stars"};
-        const int leader = static_cast<int>(std::ranges::max_element(scores) - scores.begin()) + 1;
-        stars.caption = leader == first_ ? stars.firstTo(starsToWin) : "Most stars when the race ended";
-        return ui::Outcome::highestWins(scores, stars);
+        const ui::Outcome::Count stars{"star", "stars", "Stars collected"};
+        return ui::Outcome::highestWinsBecause(scores, stars, [&](int winner) {
+            return winner == first_ ? stars.firstTo(starsToWin) : "Most stars when the race ended";
+        });
     }
     if (inTime)
         return ui::Outcome::solo(true, "Five stars with " + clock_.timeText().text + " left");

@@ -102,11 +102,11 @@ ui::Outcome Referee::raceOutcome(const std::vector<int>& winners) const {
     for (const Ref<PopitObje>& board : boards_)
         scores.push_back(board->pops());
     // Only the boards that were cleared have popped them all.
-    ui::Outcome outcome = ui::Outcome::highestWins(scores, {"bubble", "bubbles"});
+    ui::Outcome outcome =
+        ui::Outcome::highestWins(scores, {"bubble", "bubbles", "Bubbles popped on each board"});
     outcome.detail = winners.size() > 1
                          ? outcome.detail + ", cleared at once."
                          : fmt::format("{} cleared their board first.", ui::playerName(winners.front()));
-    outcome.detail += "\nBubbles popped on each board";
     return outcome;
 }
 

@@ -45,8 +45,9 @@ Routine MatchScore::announceWinner() {
         show(ui::Outcome::solo(true, fmt::format("{:.1f} seconds to spare", clock_->secondsLeft())));
     } else {
         ui::Outcome outcome = ui::Outcome::win(kazananoyuncu_, scores);
-        outcome.detail = fmt::format("{} found all {} pairs first.\nPairs found",
-                                     ui::playerName(kazananoyuncu_), pairsToWin);
+        outcome.detail =
+            fmt::format("{} found all {} pairs first.", ui::playerName(kazananoyuncu_), pairsToWin);
+        outcome.caption = "Pairs found";
         show(outcome);
     }
     co_await seconds(3.75f);

@@ -55,7 +55,7 @@ void PopitFinal::judgeRace() {
     outcome.rows = ui::Outcome::fewestFirst(left, tie ? 0 : winner);
     outcome.detail = tie ? outcome.detail + ", made in the same moment."
                          : fmt::format("{} popped all {} first.", ui::playerName(winner), (*first)->pops());
-    outcome.detail += "\nBubbles left on each wheel";
+    outcome.caption = "Bubbles left on each wheel";
     run(finishzamani(std::move(outcome)));
 }
 

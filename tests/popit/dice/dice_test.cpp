@@ -136,8 +136,8 @@ TEST_F(PopitDice, TheFirstClearedBoardStopsEvenADieInTheAir) {
         game.wait(1.5f);
         EXPECT_TRUE(scene().find<ui::ResultPanel>());
         EXPECT_TRUE(game.shows(title));
-        EXPECT_TRUE(game.shows(std::string(ui::playerName(winner)) +
-                               " cleared their board first.\nBubbles popped on each board"));
+        EXPECT_TRUE(game.shows(std::string(ui::playerName(winner)) + " cleared their board first."));
+        EXPECT_TRUE(game.shows("Bubbles popped on each board"));
         EXPECT_FALSE(game.sees("verdict")) << players << ": the card takes the place of every banner";
     }
     EXPECT_EQ(game.timesPlayed("common/win"), 3);
@@ -174,8 +174,8 @@ TEST_F(PopitDice, BoardsClearedInOneFrameTieAndEveryPopOfThatFrameCounts) {
 
         EXPECT_TRUE(scene().find<ui::ResultPanel>()) << tie;
         EXPECT_TRUE(game.shows("It's a draw!")) << tie;
-        EXPECT_TRUE(game.shows(std::string(tie) + " on 24 bubbles, cleared at once.\n"
-                                                  "Bubbles popped on each board"));
+        EXPECT_TRUE(game.shows(std::string(tie) + " on 24 bubbles, cleared at once."));
+        EXPECT_TRUE(game.shows("Bubbles popped on each board"));
         for (int player = 1; player <= 4; ++player)
             EXPECT_FALSE(game.shows(std::string(ui::playerName(player)) + " wins!")) << tie;
         EXPECT_FALSE(game.sees("verdict")) << tie;

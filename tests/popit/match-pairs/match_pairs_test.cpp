@@ -79,9 +79,9 @@ TEST_F(MatchPairs, OnePlayerWinsWithSixPairsAndLosesByIdling) {
 
 TEST_F(MatchPairs, TheFirstFullTrayWinsAndEverySeatReadsWhyEvenWhenALaterOneFillsToo) {
     for (const auto& [players, winner, title, why, laterFills] :
-         {std::tuple{"2 players", 2, "Blue wins!", "Blue found all 6 pairs first. Pairs found", false},
-          {"3 players", 3, "Yellow wins!", "Yellow found all 6 pairs first. Pairs found", true},
-          {"4 players", 4, "Green wins!", "Green found all 6 pairs first. Pairs found", true}}) {
+         {std::tuple{"2 players", 2, "Blue wins!", "Blue found all 6 pairs first.", false},
+          {"3 players", 3, "Yellow wins!", "Yellow found all 6 pairs first.", true},
+          {"4 players", 4, "Green wins!", "Green found all 6 pairs first.", true}}) {
         begin(players);
         for (int pair = 1; pair < pairsToWin; ++pair) {
             makePair(winner, pair);
@@ -102,6 +102,8 @@ TEST_F(MatchPairs, TheFirstFullTrayWinsAndEverySeatReadsWhyEvenWhenALaterOneFill
         EXPECT_TRUE(game.waitForText(title, 4)) << players;
         // The trays sit at the left and right edges, and each edge reads it beside its own headline.
         EXPECT_EQ(std::ranges::count(game.captions(), why), 2) << players;
+        EXPECT_EQ(std::ranges::count(game.captions(), "Pairs found"), 1)
+            << players << ": it heads the rows alone";
     }
 }
 

@@ -41,9 +41,9 @@ protected:
 TEST_F(MemoryCards, APairKeepsTheTurnAMissPassesItAndOnlyASingleTopScoreWins) {
     using Pairs = std::vector<int>;
     for (const auto& [players, pairs, title, detail] :
-         {std::tuple{"2 players", Pairs{6, 7}, "Blue wins!", "Blue found the most pairs.\nPairs found"},
+         {std::tuple{"2 players", Pairs{6, 7}, "Blue wins!", "Blue found the most pairs."},
           {"3 players", {1, 6, 6}, "It's a draw!", "Blue and Yellow tie on 6 pairs"},
-          {"4 players", {5, 4, 2, 2}, "Red wins!", "Red found the most pairs.\nPairs found"}}) {
+          {"4 players", {5, 4, 2, 2}, "Red wins!", "Red found the most pairs."}}) {
         begin(players);
         nextValue = 1;
         for (std::size_t fullRound = 0; fullRound < pairs.size(); ++fullRound)
@@ -56,6 +56,7 @@ TEST_F(MemoryCards, APairKeepsTheTurnAMissPassesItAndOnlyASingleTopScoreWins) {
         EXPECT_EQ(game.the<GameManagerS2S>().scores(), pairs);
         EXPECT_TRUE(game.waitForText(title, 0.2f)) << players;
         EXPECT_TRUE(game.shows(detail)) << players;
+        EXPECT_TRUE(game.shows("Pairs found")) << players;
         for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
             EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << players << ": it is no one's turn";
     }

@@ -112,8 +112,8 @@ TEST_F(PopitRace, WheelsFinishedInOneFrameTieAndEveryPopOfThatFrameCounts) {
     EXPECT_EQ(std::ranges::count(game.captions(), "A tie!"), 2);
     ASSERT_TRUE(game.waitForText("Play again", 6));
     EXPECT_TRUE(game.shows("It's a draw!"));
-    EXPECT_TRUE(
-        game.shows("Red and Green tie on 50 pops, made in the same moment.\nBubbles left on each wheel"));
+    EXPECT_TRUE(game.shows("Red and Green tie on 50 pops, made in the same moment."));
+    EXPECT_TRUE(game.shows("Bubbles left on each wheel"));
     for (const char* title : {"Red wins!", "Green wins!"})
         EXPECT_FALSE(game.shows(title));
     EXPECT_EQ(wheel("Blue wheel").remaining(), 29) << "Blue's pop in the frame of the finish counts";
@@ -140,8 +140,7 @@ TEST_F(PopitRace, TheResultCountsWhatTheHubsShow) {
             ASSERT_LT(row + 1, texts.end()) << name << " has no row";
             EXPECT_EQ(row[1], std::to_string(wheel(name + " wheel").remaining())) << name;
         }
-        EXPECT_TRUE(game.shows(std::string(ui::playerName(count)) +
-                               " popped all 50 first.\nBubbles left on each wheel"));
+        EXPECT_TRUE(game.shows(std::string(ui::playerName(count)) + " popped all 50 first."));
     }
 }
 

@@ -48,13 +48,14 @@ protected:
 
 TEST_F(Dots, EveryMatchIsPlayedToItsResult) {
     for (const auto& [players, detail] : {std::pair{"2 players", "Both tie on 32 boxes"},
-                                          {"3 players", "Blue closed the most boxes.\nBoxes closed"},
+                                          {"3 players", "Blue closed the most boxes."},
                                           {"4 players", "Everyone ties on 16 boxes"}}) {
         game.load("DotsMenu");
         game.press(players);
         drawEveryEdge(0);
         EXPECT_EQ(scene().findAllTagged("mark box").size(), 64u);
         ASSERT_TRUE(game.waitForText(detail)) << players;
+        EXPECT_TRUE(game.shows("Boxes closed")) << players;
         // Behind the result it is no one's turn: the rim is plain and every chip alike.
         EXPECT_EQ(game.the<CreateGameBoard>().rim, ui::wood) << players;
         for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>()) {

@@ -113,10 +113,10 @@ TEST(HangmanWords, EveryWordCanBeTypedAndFitsTheCard) {
 
 TEST(HangmanGame, TenWordsLeadToARatingOrAWinner) {
     Driver game;
-    for (const auto& [players, title, detail] :
-         {std::tuple{"1 player", "10/9", "9 of 10 words solved"},
-          {"2 players", "Red wins!", "Red solved the most words.\nWords solved"},
-          {"4 players", "Red wins!", "Red solved the most words.\nWords solved"}}) {
+    for (const auto& [players, title, detail, headed] :
+         {std::tuple{"1 player", "10/9", "9 of 10 words solved", false},
+          {"2 players", "Red wins!", "Red solved the most words.", true},
+          {"4 players", "Red wins!", "Red solved the most words.", true}}) {
         game.load("HangmanMenu");
         game.press(players);
         game.press("Shapes");
@@ -131,6 +131,7 @@ TEST(HangmanGame, TenWordsLeadToARatingOrAWinner) {
         }
         EXPECT_TRUE(game.waitForText(title));
         EXPECT_TRUE(game.shows(detail)) << players;
+        EXPECT_EQ(game.shows("Words solved"), headed) << players;
         for (const ui::ScoreChip* chip : scene().findAll<ui::ScoreChip>())
             EXPECT_EQ(chip->turn, ui::ScoreChip::Turn::None) << players << ": it is no one's turn";
         game.press("Menu");

@@ -126,8 +126,8 @@ TEST_F(Modes, KnockoutEndsWithAResultForEveryCount) {
         }
         const std::string winner(ui::playerName(players));
         EXPECT_TRUE(resultIs(winner + " wins!")) << players;
-        EXPECT_TRUE(game.shows(players == 2 ? winner + " was first to knock out 10.\nPieces knocked out"
-                                            : winner + " is the last with pieces.\nPieces left"))
+        EXPECT_TRUE(game.shows(players == 2 ? winner + " was first to knock out 10."
+                                            : winner + " is the last with pieces."))
             << players;
         EXPECT_TRUE(noTurnShows()) << players;
         game.press("Menu");
@@ -242,8 +242,8 @@ TEST(BallChallengeResult, TellsTheStoryOfTheTable) {
             EXPECT_TRUE(!row.name.empty() || row.share <= outcome.rows.front().share) << row.value;
         }
         EXPECT_EQ(values, each.values) << testing::PrintToString(each.counts);
-        EXPECT_THAT(outcome.detail, testing::HasSubstr(each.counted));
-        EXPECT_THAT(outcome.detail, testing::StartsWith(std::string(each.why) + "\n"));
+        EXPECT_THAT(outcome.caption, testing::HasSubstr(each.counted));
+        EXPECT_EQ(outcome.detail, each.why);
         if (each.winner != 0) {
             EXPECT_EQ(outcome.rows.front().tint, ui::playerTint(each.winner));
         }

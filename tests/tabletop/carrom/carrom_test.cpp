@@ -86,7 +86,7 @@ TEST_F(Carrom, AGameIsPlayedToItsEndWithAndWithoutTheQueen) {
         }
         ASSERT_TRUE(match().winner());
         EXPECT_TRUE(game.shows(match().winner() == 1 ? "White wins!" : "Black wins!"));
-        EXPECT_TRUE(game.shows(match().whyItEnded() + "\nPieces potted"));
+        EXPECT_TRUE(game.shows(match().whyItEnded()));
         const int mover = match().mover();
         game.wait(16);
         EXPECT_EQ(match().mover(), mover);
@@ -170,7 +170,8 @@ TEST_F(Carrom, TheResultSaysWhatItCountsAndNoPowerReadoutStaysBehindIt) {
     }
     ASSERT_TRUE(settle());
     ASSERT_EQ(match().winner(), 1);
-    EXPECT_TRUE(game.shows("All white pieces potted.\nPieces potted"));
+    EXPECT_TRUE(game.shows("All white pieces potted."));
+    EXPECT_TRUE(game.shows("Pieces potted"));
     for (const std::string& caption : game.captions())
         EXPECT_EQ(caption.find('%'), std::string::npos) << caption;
 }

@@ -86,7 +86,7 @@ TEST_F(Curling, OnePlayerWinsWithGoodWeightAndLosesWithout) {
 }
 
 TEST_F(Curling, EveryPlayerMeetsTheSameLayoutsAndTheBestTotalWins) {
-    constexpr auto why = "Most points when every stone is played. Points";
+    constexpr auto why = "Most points when every stone is played.";
     for (const auto& [players, scorer, title, detail] :
          {std::tuple{2, "p1", "Red wins!", why},
           {3, "p3", "Yellow wins!", why},
@@ -106,6 +106,7 @@ TEST_F(Curling, EveryPlayerMeetsTheSameLayoutsAndTheBestTotalWins) {
         EXPECT_TRUE(game.shows(title));
         // Beside the card's headline and the one turned to the far edge.
         EXPECT_EQ(std::ranges::count(game.captions(), detail), 2);
+        EXPECT_EQ(std::ranges::count(game.captions(), "Points"), 1) << "above the rows alone";
         EXPECT_TRUE(turnsEnded(players));
     }
 }

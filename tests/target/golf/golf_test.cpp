@@ -112,7 +112,7 @@ TEST_F(Golf, ALonePlayerHasThreeShotsAndNoneWithAHoledBall) {
 }
 
 TEST_F(Golf, AMatchRunsOverReloadsAndTheMostHolesWin) {
-    constexpr auto why = "Most holes when every course is played. Holes sunk";
+    constexpr auto why = "Most holes when every course is played.";
     for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", why},
                                                          {3, "", "It's a draw!", "Everyone ties on 0 holes"},
                                                          {4, "p3", "Yellow wins!", why}}) {
@@ -122,6 +122,7 @@ TEST_F(Golf, AMatchRunsOverReloadsAndTheMostHolesWin) {
             ready()->object().tag == scorer ? holeOut() : wasteShot();
         EXPECT_TRUE(game.shows(title));
         EXPECT_TRUE(game.shows(detail));
+        EXPECT_TRUE(game.shows("Holes sunk"));
         EXPECT_TRUE(turnsEnded(players));
         if (*scorer)
             EXPECT_TRUE(game.shows("3"));

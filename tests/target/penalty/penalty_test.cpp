@@ -40,7 +40,7 @@ TEST_F(Penalty, WithNoCountStoredOnePlayerWinsByTimingAndLosesByMissing) {
 }
 
 TEST_F(Penalty, PlayersKickInTurnAndTheMostGoalsWin) {
-    constexpr auto why = "Most goals when every kick is taken. Goals scored";
+    constexpr auto why = "Most goals when every kick is taken.";
     for (const auto& [players, scorer, title, detail] : {std::tuple{2, "p2", "Blue wins!", why},
                                                          {3, "", "It's a draw!", "Everyone ties on 0 goals"},
                                                          {4, "p4", "Green wins!", why}}) {
@@ -56,6 +56,7 @@ TEST_F(Penalty, PlayersKickInTurnAndTheMostGoalsWin) {
         EXPECT_EQ(kicks, players * kicksEach);
         EXPECT_TRUE(game.shows(title));
         EXPECT_TRUE(game.shows(detail));
+        EXPECT_TRUE(game.shows("Goals scored"));
         game.press("Menu");
         EXPECT_EQ(game.sceneName(), "PenaltyMenu");
     }

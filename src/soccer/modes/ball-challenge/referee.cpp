@@ -14,12 +14,12 @@ namespace thistlecap::soccer {
 
 namespace {
 
-/// Why it ended, where the table shows it: the clock, or a zone with no ball left.
+/// Why it ended: the clock, or a zone with no ball left.
 std::string whyItEnded(int winner, const std::vector<int>& counts, bool timeIsUp) {
     if (timeIsUp)
-        return "Time ran out.\n";
+        return "Time ran out.";
     if (winner != 0 && counts[winner - 1] == 0)
-        return fmt::format("{} emptied their zone.\n", ui::playerName(winner));
+        return fmt::format("{} emptied their zone.", ui::playerName(winner));
     return {};
 }
 
@@ -31,13 +31,15 @@ ui::Outcome challengeOutcome(int winner, const std::vector<int>& counts, bool ti
         // As the corner chips do, each side scores the balls that lie with the other.
         const std::vector<int> scores{counts[1], counts[0]};
         ui::Outcome outcome = winner == 0 ? ui::Outcome::draw(scores) : ui::Outcome::win(winner, scores);
-        outcome.detail = why + "Balls in the other player's zone";
+        outcome.detail = why;
+        outcome.caption = "Balls in the other player's zone";
         return outcome;
     }
     // The fewest balls left win.
     ui::Outcome outcome = winner == 0 ? ui::Outcome::draw() : ui::Outcome::win(winner);
     outcome.rows = ui::Outcome::fewestFirst(counts, winner);
-    outcome.detail = why + "Balls left in each zone";
+    outcome.detail = why;
+    outcome.caption = "Balls left in each zone";
     return outcome;
 }
 
