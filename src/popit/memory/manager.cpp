@@ -35,7 +35,6 @@ void GameManagerS2S::onFrame() {
     if (std::any_of(fingers.begin(), fingers.end(), std::mem_fn(&Finger::ended)))
         if (const std::vector<Card*> open = faceUp(); open.size() == 2)
             cardComparison(*open[0], *open[1]);
-    // The clock steps first: a last pair of its final frame was still found in time.
     if (solo() && matches_ > 0 && table_.clock->finished() && !std::exchange(timeRanOut_, true)) {
         pairsInTime_ = scores_[0];
         run(timerloserefekt());
@@ -73,8 +72,13 @@ void GameManagerS2S::scorePair(Card& first, Card& second) {
     ui::playEffect("common/correct", volume);
     if (--matches_ > 0)
         return;
-    if (solo())
-        table_.clock->finish(); // Cleared in time: it stands still.
+    if (solo()) {
+        // The clock steps first, so a pair in the frame in which it reaches zero came too late. Otherwise
+        // it stands still.
+        if (table_.clock->finished() && !std::exchange(timeRanOut_, true))
+            pairsInTime_ = scores_[0] - 1;
+        table_.clock->finish();
+    }
     run(finish());
 }
 

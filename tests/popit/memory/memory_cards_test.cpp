@@ -88,8 +88,9 @@ TEST_F(MemoryCards, TheLastPairAfterTheTimeOutStillLoses) {
     EXPECT_TRUE(game.shows("Time ran out: 0 of 13 pairs")) << "none was found in time";
 }
 
-TEST_F(MemoryCards, ALastPairInTheClocksFinalFramesWins) {
-    // The finger lifts off the last card this many frames before the time-out, or in its very frame.
+TEST_F(MemoryCards, ALastPairBeforeTheClocksLastFrameWinsAndOneInItLoses) {
+    // The finger lifts off the last card this many frames before the time-out, or in its very frame, in which
+    // the clock has already run out.
     for (const int framesEarly : {0, 1, 5}) {
         begin("1 player");
         nextValue = 1;
@@ -103,8 +104,12 @@ TEST_F(MemoryCards, ALastPairInTheClocksFinalFramesWins) {
         game.up(0);
         game.frames();
         EXPECT_EQ(clock.secondsLeft() == 0, framesEarly == 0) << framesEarly;
-        EXPECT_TRUE(game.waitForText("You win!", 4.2f)) << framesEarly;
-        EXPECT_FALSE(game.shows("You lose")) << framesEarly;
+        const bool inTime = framesEarly > 0;
+        EXPECT_TRUE(game.waitForText(inTime ? "You win!" : "You lose", 4.2f)) << framesEarly;
+        EXPECT_FALSE(game.shows(inTime ? "You lose" : "You win!")) << framesEarly;
+        if (!inTime) {
+            EXPECT_TRUE(game.shows("Time ran out: 12 of 13 pairs"));
+        }
         EXPECT_EQ(game.timesPlayed("common/thud"), 0) << framesEarly;
     }
 }
