@@ -137,13 +137,14 @@ void burst(Vec2 stagePoint, Color color, float radius) {
                                         .destroyWhenDone = true});
 }
 
-void floatText(std::string text, Vec2 stagePoint, Color color, float angle) {
+Object& floatText(std::string text, Vec2 stagePoint, Color color, float angle) {
     constexpr float life = 0.9f;
     Object& effect = newEffect("floating text", stagePoint).turned(angle);
     auto& shown = effect.add<Label>(std::move(text), TextStyle{.size = 72, .color = color, .outline = ink});
     effect.add<PopIn>();
     tween::move(effect, effect.position() + effect.up() * 110.f, life).unscaled();
     tween::fade(shown, 0, life).ease(Ease::InCubic).unscaled().onComplete([&effect] { effect.destroy(); });
+    return effect;
 }
 
 Object& announce(std::string text, Tint tint, float seconds, Vec2 stagePoint) {

@@ -11,7 +11,8 @@ Particles& confetti(Object& parent);
 /// A ring and a spray of dots about a point of the stage, reaching about `radius`.
 void burst(Vec2 stagePoint, Color color, float radius = 110);
 /// A text, such as "+1", that rises from a point of the stage and fades. `angle` turns it to face a seat.
-void floatText(std::string text, Vec2 stagePoint, Color color, float angle = 0);
+/// The object that it returns goes with it.
+Object& floatText(std::string text, Vec2 stagePoint, Color color, float angle = 0);
 /// A banner that pops up, stays for `seconds` of game time and goes. It takes no touches. It takes the place
 /// of one still standing where the same is asked for: at that point and, for the banners below, that seat.
 Object& announce(std::string text, Tint tint, float seconds = 1.2f, Vec2 stagePoint = Vec2(0));

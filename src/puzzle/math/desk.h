@@ -18,11 +18,14 @@ public:
     Signal<int> chosen;
 
     void show(const Question& question);
-    /// Shows the score that an answer has led to, and marks its button as right or wrong.
+    /// Shows the score that an answer has led to, and marks its button as right or wrong until the next
+    /// question.
     void judge(int slot, bool right, int score);
 
 private:
     Tint tint_;
+    Vec2 pointsPlace_;   ///< Where an answer's "+1" or "-1" rises, beside the score.
+    Ref<Object> points_; ///< The last of them, while it shows.
     std::array<Ref<Button>, choiceCount> buttons_;
     Ref<ui::ScoreChip> score_;
 };

@@ -145,6 +145,34 @@ TEST_F(MathGame, AFingerThatCameDownOnAnEarlierQuestionAnswersNothing) {
     }
 }
 
+// After a wrong answer and a right one, the next question's answers show nothing of those verdicts.
+TEST_F(MathGame, ANewQuestionLooksNewFromItsFirstFrame) {
+    begin({"2 players"});
+    std::vector<Vec3> places;
+    for (int slot = 0; slot < choiceCount; ++slot)
+        places.push_back(game.object(button(1, slot)).localPosition);
+    game.tap(button(1, wrongSlot()));
+    game.tap(button(1, rightSlot()));
+    ASSERT_EQ(score(1), 0) << "one wrong and one right";
+    for (int slot = 0; slot < choiceCount; ++slot) {
+        Object& answer = game.object(button(1, slot));
+        const Tint tint = ui::faceOf(*answer.get<Button>()).style.tint;
+        for (const auto& [shown, own] : {std::pair{tint.top, ui::red.top}, {tint.side, ui::red.side}})
+            EXPECT_LT(
+                std::max({std::abs(shown.r - own.r), std::abs(shown.g - own.g), std::abs(shown.b - own.b)}),
+                1e-3f)
+                << slot;
+        EXPECT_EQ(answer.localPosition, places[slot]) << slot;
+        for (const Label* points : scene().findAll<Label>())
+            if (points->object().name == "floating text") {
+                // Not on the answer, which is 410 by 200.
+                const Vec2 offset = Vec2(points->object().position() - answer.position());
+                EXPECT_TRUE(std::abs(offset.x) > 205 || std::abs(offset.y) > 100)
+                    << points->text << " on " << slot;
+            }
+    }
+}
+
 TEST_F(MathGame, TheComputerBeatsAGuesserAndLosesToOneWhoKnows) {
     for (const bool knows : {true, false}) {
         begin({"1 player", "Hard"});
