@@ -26,7 +26,7 @@ TextStyle detailStyle(float width) {
 
 /// What the rows count, over their left end as the heading of a column would be.
 void addCaption(Object& parent, const std::string& caption) {
-    label(parent, caption, {-336, -captionRoom / 2 + 4},
+    label(parent, caption, {-336, -captionRoom / 2},
           {.size = 44, .color = dusk, .align = Align::Left, .width = 672});
 }
 
