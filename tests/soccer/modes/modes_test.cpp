@@ -98,8 +98,11 @@ TEST_F(Modes, ALonePlayersLossSaysWhy) {
     EXPECT_TRUE(resultIs("You lose"));
     EXPECT_THAT(game.captions(), testing::Contains(testing::HasSubstr("Your piece fell off")));
     game.press("Play again");
-    EXPECT_TRUE(resultIs("You lose", 45));
-    EXPECT_THAT(game.captions(), testing::Contains(testing::HasSubstr("Time ran out")));
+    // Every target goes over the edge just after the time is up: too late to count.
+    ASSERT_TRUE(game.waitUntil([] { return turnState().gameIsFinished; }, 45));
+    drown(pieces(1, false));
+    EXPECT_TRUE(resultIs("You lose"));
+    EXPECT_TRUE(game.shows("Time ran out: 0 of 10 knocked out"));
 }
 
 TEST_F(Modes, ALonePlayersPieceShakesWhenItHitsATarget) {

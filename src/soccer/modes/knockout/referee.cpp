@@ -111,6 +111,8 @@ Routine SkorGoster1::soloWin() {
 }
 
 Routine SkorGoster1::soloLoss() {
+    // What had fallen when the game was lost: a target that slides off later comes too late.
+    const std::vector<int> counts = scores();
     co_await seconds(1);
     for (int blink = 0; blink < 6; ++blink) {
         for (enemymant* piece : scene().findAll<enemymant>())
@@ -119,9 +121,9 @@ Routine SkorGoster1::soloLoss() {
         co_await seconds(blink < 5 ? 0.35f : 2);
     }
     // Short of ten, only the own piece falling off ends the game before the clock does.
-    const char* cause = scores()[1] > 0 ? "Your piece fell off" : "Time ran out";
+    const char* cause = counts[1] > 0 ? "Your piece fell off" : "Time ran out";
     showResult(ui::Outcome::solo(
-        false, fmt::format("{}: {} of {} knocked out", cause, scores().front(), piecesToKnockOut)));
+        false, fmt::format("{}: {} of {} knocked out", cause, counts.front(), piecesToKnockOut)));
     timestop();
 }
 
